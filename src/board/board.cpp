@@ -1,0 +1,144 @@
+#include "board/board.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+Board::Board(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+}
+
+Board::~Board()
+{
+    surface.reset();
+    if (painter)
+        painter->end();
+}
+
+PainterSurface& Board::engine()
+{
+    if (surface)
+        return *surface;
+    // The image covers the whole screen, so maximising or restoring keeps what is drawn.
+    QSize size = this->size();
+    if (screen())
+        size = size.expandedTo(screen()->size());
+    const qreal dpr = devicePixelRatioF();
+    QImage grown(size * dpr, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(dpr);
+    grown.fill(Qt::black);
+    if (!image.isNull()) {
+        if (painter)
+            painter->end();
+        QPainter copy(&grown);
+        copy.drawImage(0, 0, image);
+    }
+    image = grown;
+    painter = std::make_unique<QPainter>(&image);
+    surface = std::make_unique<PainterSurface>(*painter, 1.0 / twipsPerPixel, QRectF(QPointF(0, 0), size), Black);
+    surface->setFillStyle(style);
+    surface->setFillColour(fill);
+    return *surface;
+}
+
+void Board::setFillStyle(FillStyle s)
+{
+    style = s;
+    if (surface)
+        surface->setFillStyle(s);
+}
+
+void Board::setFillColour(Colour c)
+{
+    fill = c;
+    if (surface)
+        surface->setFillColour(c);
+}
+
+void Board::pie(double x, double y, double radius, Colour outline, float start, float end)
+{
+    PainterSurface& s = engine();
+    s.pie(x, y, radius, outline, start, end);
+    markDirty(s.bounds(x, y, radius));
+}
+
+void Board::circle(double x, double y, double radius, Colour outline)
+{
+    PainterSurface& s = engine();
+    s.circle(x, y, radius, outline);
+    markDirty(s.bounds(x, y, radius));
+}
+
+void Board::clear()
+{
+    engine().clear();
+    markDirty(rect());
+}
+
+void Board::markDirty(const QRectF& area)
+{
+    dirty |= area.toAlignedRect() & rect();
+    if (updateQueued)
+        return;
+    updateQueued = true;
+    // One update for all figures drawn until the event loop turns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            updateQueued = false;
+            update(dirty);
+            dirty = QRect();
+        },
+        Qt::QueuedConnection);
+}
+
+QImage Board::picture() const
+{
+    if (image.isNull()) {
+        QImage blank(size() * devicePixelRatioF(), QImage::Format_RGB32);
+        blank.fill(Qt::black);
+        return blank;
+    }
+    return image.copy(QRect(QPoint(0, 0), size() * image.devicePixelRatio()));
+}
+
+Colour Board::colourAt(double x, double y) const
+{
+    if (image.isNull())
+        return Black;
+    const qreal dpr = image.devicePixelRatio();
+    const QPoint p(int(x / twipsPerPixel * dpr), int(y / twipsPerPixel * dpr));
+    if (!image.rect().contains(p))
+        return Black;
+    return fromQColor(image.pixelColor(p));
+}
+
+void Board::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    if (image.isNull()) {
+        p.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    p.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
+                                           QSizeF(event->rect().size()) * image.devicePixelRatio()));
+}
+
+void Board::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!image.isNull() && !QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()).contains(rect())) {
+        // Grown beyond the image: the next drawing allocates a larger one and keeps the old picture.
+        surface.reset();
+        engine();
+    }
+}
+
+void Board::mouseMoveEvent(QMouseEvent* event)
+{
+    emit pointerMoved(event->buttons(), event->position() * twipsPerPixel);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "board/paintersurface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class QPainter;
+
+// The main window's black board. Figures are painted into a retained image at once and the
+// widget shows that image; repaints are coalesced into one update per turn of the event loop.
+class Board : public QWidget, public Surface
+{
+    Q_OBJECT
+
+public:
+    static constexpr double twipsPerPixel = 15.0;
+
+    explicit Board(QWidget* parent = nullptr);
+    ~Board() override;
+
+    void setFillStyle(FillStyle style) override;
+    void setFillColour(Colour colour) override;
+    void pie(double x, double y, double radius, Colour outline, float start, float end) override;
+    void circle(double x, double y, double radius, Colour outline) override;
+    void clear() override;
+
+    // The retained picture at the widget's size, in device pixels.
+    QImage picture() const;
+    // The colour the board shows at a point given in twips.
+    Colour colourAt(double x, double y) const;
+
+signals:
+    // The pointer moved over the board (not over a control) with these buttons held.
+    void pointerMoved(Qt::MouseButtons buttons, QPointF twips);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    PainterSurface& engine();
+    void markDirty(const QRectF& area);
+
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<PainterSurface> surface;
+    FillStyle style = FillStyle::Solid;
+    Colour fill = Black;
+    QRect dirty;
+    bool updateQueued = false;
+};

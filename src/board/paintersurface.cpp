@@ -1,0 +1,89 @@
+#include "board/paintersurface.h"
+
+#include "figure/pieshape.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <numbers>
+
+namespace {
+constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
+}
+
+QColor toQColor(Colour c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+Colour fromQColor(const QColor& c)
+{
+    return colourFromRgb(c.red(), c.green(), c.blue());
+}
+
+PainterSurface::PainterSurface(QPainter& painter, double unitsPerTwip, const QRectF& area, Colour background)
+    : painter(painter), scale(unitsPerTwip), area(area), background(toQColor(background))
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setTransform(QTransform::fromScale(scale, scale));
+}
+
+void PainterSurface::setFillStyle(FillStyle s)
+{
+    style = s;
+}
+
+void PainterSurface::setFillColour(Colour c)
+{
+    fill = c;
+}
+
+void PainterSurface::pie(double x, double y, double radius, Colour outline, float start, float end)
+{
+    const PieShape shape = interpretPie(start, end);
+    const QRectF box(x - radius, y - radius, 2 * radius, 2 * radius);
+    const double from = shape.arcFrom * degreesPerRadian;
+    const double span = shape.arcSpan * degreesPerRadian;
+    QPainterPath path;
+    if (shape.startRadius)
+        path.moveTo(x, y);
+    else
+        path.arcMoveTo(box, from);
+    path.arcTo(box, from, span);
+    if (shape.endRadius)
+        path.lineTo(x, y);
+    drawShape(path, outline, shape.closed());
+}
+
+void PainterSurface::circle(double x, double y, double radius, Colour outline)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(x, y), radius, radius);
+    drawShape(path, outline, true);
+}
+
+void PainterSurface::drawShape(const QPainterPath& path, Colour outline, bool closed)
+{
+    QPen pen(toQColor(outline), 0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    if (closed && style == FillStyle::Solid)
+        painter.setBrush(toQColor(fill));
+    else
+        painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void PainterSurface::clear()
+{
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(area, background);
+    painter.restore();
+}
+
+QRectF PainterSurface::bounds(double x, double y, double radius) const
+{
+    return QRectF((x - radius) * scale, (y - radius) * scale, 2 * radius * scale, 2 * radius * scale)
+        .adjusted(-2, -2, 2, 2);
+}

@@ -1,0 +1,98 @@
+#include "board/uistyle.h"
+
+#include "board/paintersurface.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// Japanese gothic faces in order of preference; fontconfig fills in the rest.
+const QStringList japaneseFamilies = {
+    "IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic", "Droid Sans Fallback",
+};
+
+// Once the window is framed, shrink the client so that the frame has the designed outer size.
+class OuterSizeFixer : public QObject
+{
+public:
+    OuterSizeFixer(QWidget* window, QSize outer) : QObject(window), outer(outer) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            const QSize frame = window->frameGeometry().size() - window->geometry().size();
+            if (!frame.isEmpty() && !window->isMaximized()) {
+                window->resize(outer - frame);
+                deleteLater();
+                window->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    QSize outer;
+};
+
+} // namespace
+
+int twips(int length)
+{
+    return qRound(double(length) / twipsPerPixel);
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+void place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(twips(left, top, width, height));
+}
+
+void placeWindow(QWidget* window, int left, int top, int width, int height)
+{
+    const QRect outer = twips(left, top, width, height);
+    window->move(outer.topLeft());
+    window->resize(outer.size());
+    new OuterSizeFixer(window, outer.size());
+}
+
+void setBackground(QWidget* widget, Colour background)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, toQColor(background));
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, Colour text)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, toQColor(text));
+    widget->setPalette(p);
+}
+
+QFont systemFont(double pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void applyJapaneseDefaultFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies(japaneseFamilies);
+    QApplication::setFont(font);
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "figure/colour.h"
+
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+// Window and control geometry is designed in twips; this is the one place that converts it.
+namespace ui {
+
+constexpr int twipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height);
+int twips(int length);
+
+// Places a control (client coordinates of its parent) at a twips rectangle.
+void place(QWidget* control, int left, int top, int width, int height);
+// Gives a top-level window its outer (frame) rectangle in screen twips; the frame's size is
+// known only once the window manager has framed it, so the client size is corrected then.
+void placeWindow(QWidget* window, int left, int top, int width, int height);
+
+// Background (and optionally text) colour of a control.
+void setBackground(QWidget* widget, Colour background);
+void setTextColour(QWidget* widget, Colour text);
+
+// The Japanese UI face at the given size; "System" of the design maps to it.
+QFont systemFont(double pointSize, bool bold);
+// The application's default font: a Japanese gothic face, so kana and kanji look alike.
+void applyJapaneseDefaultFont();
+
+} // namespace ui

@@ -1,0 +1,167 @@
+#include "mainwindow/form1.h"
+
+#include "board/board.h"
+#include "board/uistyle.h"
+#include "figure/figuresettings.h"
+#include "figure/sectors.h"
+#include "resources/pictures.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr Colour lightCyan = 0xFFFF80;
+constexpr Colour pink = 0xFF80FF;
+constexpr Colour lightGreen = 0x80FF80;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, Colour background)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    ui::setBackground(label, background);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QScrollBar* makeScrollBar(QWidget* parent, const char* name, int minimum, int maximum)
+{
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    // A dragged thumb changes the value once, where it is dropped.
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+} // namespace
+
+MainWindow::MainWindow(FigureSettings& settings, QWidget* parent)
+    : QMainWindow(parent), settings(settings)
+{
+    setObjectName("Form1");
+    setWindowTitle("算数「図解」　byR.Hollin");
+    setWindowIcon(QPixmap::fromImage(pictures::programIcon()));
+    boardWidget = new Board(this);
+    boardWidget->setObjectName("board");
+    setCentralWidget(boardWidget);
+    createControls();
+    createMenus();
+    ui::placeWindow(this, 30, 1830, 9510, 2760);
+    created();
+}
+
+void MainWindow::createControls()
+{
+    QWidget* b = boardWidget;
+    Command1 = makeButton(b, "Command1", "スタート");
+    ui::place(Command1, 240, 120, 1095, 495);
+    Command3 = makeButton(b, "Command3", "もとの円");
+    ui::place(Command3, 240, 720, 1095, 495);
+    Label2 = makeLabel(b, "Label2", "等分数", lightCyan);
+    ui::place(Label2, 2280, 120, 735, 255);
+    Label1 = makeLabel(b, "Label1", "Label1", Black);
+    ui::setTextColour(Label1, White);
+    ui::place(Label1, 3360, 120, 375, 255);
+    HScroll1 = makeScrollBar(b, "HScroll1", 3, 250);
+    HScroll1->setValue(3);
+    ui::place(HScroll1, 2280, 480, 1575, 270);
+    Label3 = makeLabel(b, "Label3", QString(), Black);
+    ui::setTextColour(Label3, pink);
+    ui::place(Label3, 4800, 120, 975, 255);
+    Command2 = makeButton(b, "Command2", "移動ﾓｰﾄﾞ変更");
+    ui::place(Command2, 4560, 360, 1575, 390);
+    Label19 = makeLabel(b, "Label19", "ｽﾋﾟｰﾄﾞ", lightCyan);
+    ui::setTextColour(Label19, Black);
+    ui::place(Label19, 7680, 120, 735, 255);
+    Label21 = makeLabel(b, "Label21", "はやい", Black);
+    ui::setTextColour(Label21, lightGreen);
+    ui::place(Label21, 6480, 480, 735, 255);
+    HScroll2 = makeScrollBar(b, "HScroll2", 0, 30000);
+    ui::place(HScroll2, 7200, 480, 1575, 270);
+    Label22 = makeLabel(b, "Label22", "おそい", Black);
+    ui::setTextColour(Label22, lightGreen);
+    ui::place(Label22, 8760, 480, 735, 255);
+
+    setTabOrder(HScroll1, HScroll2);
+    setTabOrder(HScroll2, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    HScroll1->setFocus();
+}
+
+void MainWindow::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+    // A leading separator is kept and drawn visibly (Fusion hides it under the menu frame).
+    const QString visibleSeparator = "QMenu::separator { height: 1px; background: #808080; margin: 4px 6px; }";
+
+    QMenu* file = bar->addMenu("ファイル(&F)");
+    file->setObjectName("IDM_File");
+    file->setSeparatorsCollapsible(false);
+    file->setStyleSheet(visibleSeparator);
+    file->addSeparator()->setObjectName("IDM_HSP1");
+    QAction* syuryo = file->addAction("終了(&E)");
+    syuryo->setObjectName("IDM_Syuryo");
+    syuryo->setShortcut(QKeySequence("Ctrl+E"));
+
+    bar->addAction("画面ｸﾘｱ(&G)")->setObjectName("IDM_GamenClr");
+    bar->addAction("元図印刷(P)")->setObjectName("IDM_GPyn");
+    bar->addAction("色の変更(&C)")->setObjectName("IDM_Option");
+
+    QMenu* help = bar->addMenu("ﾍﾙﾌﾟ(&H)");
+    help->setObjectName("IDM_Help");
+    help->setSeparatorsCollapsible(false);
+    help->setStyleSheet(visibleSeparator);
+    help->addAction("注意(&A)")->setObjectName("IDM_Atention");
+    help->addSeparator()->setObjectName("Sp");
+    QAction* mokuteki = help->addAction("目的(&M)");
+    mokuteki->setObjectName("IDM_Mokuteki");
+    mokuteki->setShortcut(QKeySequence("Ctrl+M"));
+    help->addAction("ﾌﾟﾛｸﾞﾗﾑについて(&V)")->setObjectName("IDM_QXKaihatu");
+    help->addAction("私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ")->setObjectName("IDM_MYprg");
+    help->addSeparator()->setObjectName("IDM_cp2");
+    help->addAction("操作説明(&Q）")->setObjectName("IDM_Sousa");
+    help->addAction("授業で(&J)")->setObjectName("IDM_Jugyo");
+    help->addAction("配布など(&U)")->setObjectName("IDM_Haihu");
+}
+
+void MainWindow::created()
+{
+    Label1->setText(QString::number(settings.SectorCount()));
+    HScroll1->setValue(settings.SectorCount());
+    HScroll2->setValue(settings.DelayCount);
+    Label3->setText("通常移動");
+    settings.SetColors();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shownOnce) {
+        shownOnce = true;
+        activated();
+    }
+}
+
+void MainWindow::activated()
+{
+    boardWidget->clear();
+    DrawDividedCircle(*boardWidget, settings);
+}

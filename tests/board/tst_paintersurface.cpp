@@ -1,0 +1,153 @@
+#include "board/board.h"
+#include "figure/figuresettings.h"
+#include "figure/sectorgeometry.h"
+#include "figure/sectors.h"
+
+#include "testregistry.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+FigureSettings settingsFor(int n)
+{
+    FigureSettings s;
+    s.assignStartValues();
+    s.setSectorCount(std::int16_t(n));
+    s.SetColors();
+    return s;
+}
+
+// A point well inside sector i of the circle, in twips.
+QPointF insideSector(const FigureSettings& s, int i)
+{
+    const double a = (i + 0.5) * s.SectorAngle();
+    return {s.CenterX + 0.6 * s.Radius * std::cos(a), s.CenterY - 0.6 * s.Radius * std::sin(a)};
+}
+
+bool allBlack(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class PainterSurfaceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sectorsCarryTheirFill_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("N=3 odd") << 3;
+        QTest::newRow("N=4 even") << 4;
+        QTest::newRow("N=10") << 10;
+    }
+
+    void sectorsCarryTheirFill()
+    {
+        QFETCH(int, n);
+        Board board;
+        board.resize(800, 500);
+        const FigureSettings s = settingsFor(n);
+        board.clear();
+        DrawDividedCircle(board, s);
+        const int h = upperHalfCount(s.SectorCount());
+        for (int i = 0; i < n; ++i) {
+            const QPointF p = insideSector(s, i);
+            QCOMPARE(board.colourAt(p.x(), p.y()), i < h ? Colour(Red) : Colour(LightBlue));
+        }
+        // Outside the circle the board stays black.
+        QCOMPARE(board.colourAt(s.CenterX + s.Radius + 100, s.CenterY), Colour(Black));
+    }
+
+    void hundredSectorsShowOutlinesOnly()
+    {
+        Board board;
+        board.resize(800, 500);
+        const FigureSettings s = settingsFor(100);
+        board.clear();
+        DrawDividedCircle(board, s);
+        const QImage image = board.picture();
+        QSet<QRgb> colours;
+        int redBelow = 0;
+        const int centreY = int(s.CenterY / Board::twipsPerPixel);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                colours.insert(c);
+                if (c == 0xFF0000 && y > centreY + 1)
+                    ++redBelow;
+            }
+        // Black interiors, outlines in the chosen fill colours: red above, light blue below.
+        QCOMPARE(colours, (QSet<QRgb>{0x000000, 0xFF0000, 0x8080FF}));
+        QCOMPARE(redBelow, 0);
+        QCOMPARE(board.colourAt(s.CenterX - 0.3 * s.Radius, s.CenterY - 0.8 * s.Radius), Colour(Black));
+    }
+
+    void drawingTwiceGivesTheSamePicture()
+    {
+        Board board;
+        board.resize(800, 500);
+        const FigureSettings s = settingsFor(7);
+        board.clear();
+        DrawDividedCircle(board, s);
+        const QImage once = board.picture();
+        DrawDividedCircle(board, s);
+        QCOMPARE(board.picture(), once);
+    }
+
+    void erasingLeavesNoPixel_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        QTest::newRow("whole pixels, closed") << 1800.0 << 3500.0 << -0.001f << -2.093393f;
+        QTest::newRow("fractional centre") << 2137.3 << 3488.6 << -1.2f << -2.3f;
+        QTest::newRow("turned, open with one radius") << 3350.0 << 3499.0 << 0.001f << -2.094f;
+        QTest::newRow("thin sector of 250") << 5000.5 << 3500.0 << -1.5582f << -1.5833f;
+        QTest::newRow("wrap through 0") << 2500.0 << 3400.0 << -6.0f << -0.4f;
+    }
+
+    void erasingLeavesNoPixel()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(float, start);
+        QFETCH(float, end);
+        Board board;
+        board.resize(600, 400);
+        board.clear();
+        board.setFillStyle(FillStyle::Solid);
+        board.setFillColour(0x00FFFF);
+        board.pie(x, y, 1500, 0xFF00FF, start, end);
+        QVERIFY(!allBlack(board.picture()));
+        board.setFillColour(Black);
+        board.pie(x, y, 1500, Black, start, end);
+        QVERIFY(allBlack(board.picture()));
+    }
+
+    void transparentFillDrawsOutlinesOnly()
+    {
+        Board board;
+        board.resize(600, 400);
+        board.clear();
+        board.setFillStyle(FillStyle::Transparent);
+        board.setFillColour(White);
+        board.pie(1800, 3000, 1500, 0x00FF00, -0.5f, -2.5f);
+        const double a = 1.5;
+        QCOMPARE(board.colourAt(1800 + 700 * std::cos(a), 3000 - 700 * std::sin(a)), Colour(Black));
+    }
+};
+
+SANSU_TEST(PainterSurfaceTest)
+#include "tst_paintersurface.moc"

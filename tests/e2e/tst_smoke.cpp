@@ -1,0 +1,96 @@
+#include "testregistry.h"
+#include "xsession.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+const QString mainTitle = "算数「図解」　byR.Hollin";
+
+bool near(QRgb pixel, QColor expected)
+{
+    const QColor c(pixel);
+    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
+        && std::abs(c.blue() - expected.blue()) <= 8;
+}
+}
+
+// The program in a real X server: the maximised main window with the divided circle.
+class SmokeTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    XSession x;
+    QProcess program;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        x.stop();
+    }
+
+    void mainWindowShowsTheCircle()
+    {
+        program.setProcessEnvironment(x.environment());
+        program.start(SANSU_EXECUTABLE, {});
+        QVERIFY(program.waitForStarted());
+        QString id;
+        QVERIFY2(XSession::waitFor([&] {
+                     const QStringList ids = x.findWindows(mainTitle);
+                     id = ids.value(0);
+                     return !id.isEmpty() && x.property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
+                 }),
+                 "the maximised main window did not appear");
+        QVERIFY(x.property(id, "_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT"));
+        QVERIFY(x.property(id, "_NET_WM_NAME").contains(mainTitle));
+        const QRect window = x.windowGeometry(id);
+
+        // Find the figure on the screen: the red and light-blue pixels of the three sectors.
+        const QColor red(255, 0, 0), lightBlue(128, 128, 255);
+        QImage shot;
+        QRect figure;
+        QVERIFY2(XSession::waitFor([&] {
+                     shot = x.screenshot();
+                     figure = QRect();
+                     for (int py = window.top(); py < window.bottom() && py < shot.height(); ++py)
+                         for (int px = window.left(); px < window.left() + 400 && px < shot.width(); ++px) {
+                             const QRgb p = shot.pixel(px, py);
+                             if (near(p, red) || near(p, lightBlue))
+                                 figure |= QRect(px, py, 1, 1);
+                         }
+                     return figure.width() > 190;
+                 }),
+                 "no divided circle on the screen");
+        const QString where = QString("figure %1,%2 %3x%4 in window %5,%6")
+                                  .arg(figure.x()).arg(figure.y()).arg(figure.width()).arg(figure.height())
+                                  .arg(window.x()).arg(window.y());
+        // Radius 1500 twips = 100 pixels inside a black outline; centre 1800 twips = 120 pixels from the left.
+        QVERIFY2(std::abs(figure.width() - 199) <= 2 && std::abs(figure.height() - 199) <= 2, qPrintable(where));
+        const QPoint centre = figure.center();
+        QVERIFY2(std::abs(centre.x() - window.x() - 120) <= 1, qPrintable(where));
+        // Sector 0 (0..120 degrees) and sector 1 (120..240) red, sector 2 (240..360) light blue.
+        auto at = [&](double degrees) {
+            const double a = degrees * M_PI / 180;
+            return shot.pixel(centre.x() + int(60 * std::cos(a)), centre.y() - int(60 * std::sin(a)));
+        };
+        QVERIFY2(near(at(60), red), qPrintable(where));
+        QVERIFY2(near(at(180), red), qPrintable(where));
+        QVERIFY2(near(at(300), lightBlue), qPrintable(where));
+    }
+};
+
+SANSU_TEST(SmokeTest)
+#include "tst_smoke.moc"

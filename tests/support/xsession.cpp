@@ -1,0 +1,127 @@
+#include "xsession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+XSession::XSession() = default;
+
+XSession::~XSession()
+{
+    stop();
+}
+
+bool XSession::start(QString* error)
+{
+    xvfb = std::make_unique<QProcess>();
+    xvfb->setProcessChannelMode(QProcess::SeparateChannels);
+    // -displayfd 1: Xvfb picks a free display and writes its number to standard output.
+    xvfb->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (!xvfb->waitForStarted(10000)) {
+        *error = "Xvfb does not start: " + xvfb->errorString();
+        return false;
+    }
+    QByteArray out;
+    const bool gotDisplay = waitFor([&] {
+        xvfb->waitForReadyRead(100);
+        out += xvfb->readAllStandardOutput();
+        return out.contains('\n') || xvfb->state() != QProcess::Running;
+    });
+    if (!gotDisplay || xvfb->state() != QProcess::Running) {
+        *error = "Xvfb gave no display: " + QString::fromLocal8Bit(xvfb->readAllStandardError());
+        return false;
+    }
+    displayName = ":" + QString::fromLatin1(out).trimmed();
+
+    windowManager = std::make_unique<QProcess>();
+    windowManager->setProcessEnvironment(environment());
+    windowManager->start("openbox", {"--sm-disable"});
+    if (!windowManager->waitForStarted(10000)) {
+        *error = "openbox does not start: " + windowManager->errorString();
+        return false;
+    }
+    // The window manager is ready once it has claimed the screen.
+    const bool managed = waitFor([this] {
+        return property(QString(), "_NET_SUPPORTING_WM_CHECK").contains("window id");
+    });
+    if (!managed) {
+        *error = "openbox did not take over the screen";
+        return false;
+    }
+    return true;
+}
+
+void XSession::stop()
+{
+    for (auto* process : {windowManager.get(), xvfb.get()}) {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+    }
+    windowManager.reset();
+    xvfb.reset();
+}
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", displayName);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    return env;
+}
+
+QByteArray XSession::run(const QString& program, const QStringList& arguments, int* exitCode) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+QImage XSession::screenshot() const
+{
+    return QImage::fromData(run("import", {"-window", "root", "png:-"}), "PNG");
+}
+
+QStringList XSession::findWindows(const QString& titlePattern) const
+{
+    const QString out = QString::fromUtf8(run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}));
+    return out.split('\n', Qt::SkipEmptyParts);
+}
+
+QString XSession::property(const QString& windowId, const QString& name) const
+{
+    const QStringList args = windowId.isEmpty() ? QStringList{"-root", name} : QStringList{"-id", windowId, name};
+    return QString::fromUtf8(run("xprop", args)).trimmed();
+}
+
+QRect XSession::windowGeometry(const QString& windowId) const
+{
+    const QString info = QString::fromUtf8(run("xwininfo", {"-id", windowId}));
+    auto field = [&](const char* name) {
+        const QRegularExpression re(QString(name) + ":\\s+(-?\\d+)");
+        return re.match(info).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+bool XSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}

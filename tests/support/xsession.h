@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A real X server (Xvfb) with a window manager (openbox) for end-to-end tests. Both are
+// started on a free display and stopped by their PIDs; tools (xdotool, xprop, import) run
+// against that display.
+class XSession
+{
+public:
+    XSession();
+    ~XSession();
+
+    // Starts Xvfb and openbox; false with a reason when they cannot run.
+    bool start(QString* error);
+    void stop();
+
+    QString display() const { return displayName; }
+    // The environment for a program started on this display (xcb platform).
+    QProcessEnvironment environment() const;
+
+    // Runs a tool on this display and returns its standard output; exitCode gets its status.
+    QByteArray run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) const;
+    // The whole screen as an image.
+    QImage screenshot() const;
+    // The ids of visible windows whose title matches the regular expression.
+    QStringList findWindows(const QString& titlePattern) const;
+    // One property of a window as xprop prints it.
+    QString property(const QString& windowId, const QString& name) const;
+    // The window's geometry on screen (client area), from xwininfo.
+    QRect windowGeometry(const QString& windowId) const;
+
+    // Polls a condition until it holds or the timeout ends; nothing else waits in the tests.
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+private:
+    std::unique_ptr<QProcess> xvfb;
+    std::unique_ptr<QProcess> windowManager;
+    QString displayName;
+};
