@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QScreen>
 
-Board::Board(QWidget* parent) : QWidget(parent)
+Board::Board(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();
@@ -124,8 +125,9 @@ void Board::paintEvent(QPaintEvent* event)
         p.fillRect(event->rect(), Qt::black);
         return;
     }
-    p.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
-                                           QSizeF(event->rect().size()) * image.devicePixelRatio()));
+    p.drawImage(event->rect(), image,
+        QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
+            QSizeF(event->rect().size()) * image.devicePixelRatio()));
 }
 
 void Board::resizeEvent(QResizeEvent* event)

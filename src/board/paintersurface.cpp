@@ -22,7 +22,10 @@ Colour fromQColor(const QColor& c)
 }
 
 PainterSurface::PainterSurface(QPainter& painter, double unitsPerTwip, const QRectF& area, Colour background)
-    : painter(painter), scale(unitsPerTwip), area(area), background(toQColor(background))
+    : painter(painter)
+    , scale(unitsPerTwip)
+    , area(area)
+    , background(toQColor(background))
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setTransform(QTransform::fromScale(scale, scale));

@@ -13,14 +13,23 @@ namespace {
 
 // Japanese gothic faces in order of preference; fontconfig fills in the rest.
 const QStringList japaneseFamilies = {
-    "IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic", "Droid Sans Fallback",
+    "IPAGothic",
+    "IPAPGothic",
+    "Noto Sans CJK JP",
+    "VL Gothic",
+    "TakaoGothic",
+    "Droid Sans Fallback",
 };
 
 // Once the window is framed, shrink the client so that the frame has the designed outer size.
-class OuterSizeFixer : public QObject
-{
+class OuterSizeFixer : public QObject {
 public:
-    OuterSizeFixer(QWidget* window, QSize outer) : QObject(window), outer(outer) { window->installEventFilter(this); }
+    OuterSizeFixer(QWidget* window, QSize outer)
+        : QObject(window)
+        , outer(outer)
+    {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

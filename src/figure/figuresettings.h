@@ -6,8 +6,7 @@
 
 // The one program-wide record that describes the figure being taught. It holds zeros until
 // the title screen gives every field its start value (assignStartValues).
-class FigureSettings
-{
+class FigureSettings {
 public:
     // Every start value, assigned in the order the title screen gives them.
     void assignStartValues();

@@ -5,8 +5,7 @@
 // counter-clockwise from |start| to |end|, through angle 0 when |end| < |start|; a negative
 // value also draws the radius to that end of the arc. Only a figure with both radii is closed,
 // and only a closed figure is ever filled.
-struct PieShape
-{
+struct PieShape {
     double arcFrom = 0; // radians
     double arcSpan = 0; // radians, counter-clockwise, 0 <= span < 2pi
     bool startRadius = false;

@@ -7,11 +7,11 @@
 #include <optional>
 
 // The sector operations on one surface. Each sets the surface's fill colour, then draws one pie.
-class Sectors
-{
+class Sectors {
 public:
     Sectors(Surface& surface, const FigureSettings& settings)
-        : surface(surface), settings(settings)
+        : surface(surface)
+        , settings(settings)
     {
     }
 
@@ -35,8 +35,7 @@ private:
 // One walk over the divided circle: the closed pie of sector 0, then sectors 0 .. h-1 in the
 // upper outline, then h .. N-1 in the lower outline. A fill colour, where given, is set before
 // its half; without one the surface's fill state is left alone.
-struct DividedCircleWalk
-{
+struct DividedCircleWalk {
     std::int16_t sectorCount = 3;
     float sectorAngle = 0;
     double x = 0;

@@ -6,8 +6,7 @@ enum class FillStyle { Solid, Transparent };
 
 // A drawing surface in twips (origin top-left, y downward). It keeps a current fill colour and
 // fill style that every closed figure drawn on it uses, as a window's client area does.
-class Surface
-{
+class Surface {
 public:
     virtual ~Surface() = default;
 

@@ -52,7 +52,8 @@ QScrollBar* makeScrollBar(QWidget* parent, const char* name, int minimum, int ma
 } // namespace
 
 MainWindow::MainWindow(FigureSettings& settings, QWidget* parent)
-    : QMainWindow(parent), settings(settings)
+    : QMainWindow(parent)
+    , settings(settings)
 {
     setObjectName("Form1");
     setWindowTitle("算数「図解」　byR.Hollin");

@@ -13,8 +13,7 @@ class QPushButton;
 class QScrollBar;
 
 // The main window: the black board with the control strip and the menu bar.
-class MainWindow : public QMainWindow
-{
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:

@@ -10,8 +10,11 @@ const QColor grey(128, 128, 128);
 const QColor black(0, 0, 0);
 
 // Angles in 1/16 degree, as QPainter wants them.
-constexpr int deg(int d) { return d * 16; }
+constexpr int deg(int d)
+{
+    return d * 16;
 }
+} // namespace
 
 QImage programIcon()
 {

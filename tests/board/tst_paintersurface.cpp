@@ -25,7 +25,7 @@ FigureSettings settingsFor(int n)
 QPointF insideSector(const FigureSettings& s, int i)
 {
     const double a = (i + 0.5) * s.SectorAngle();
-    return {s.CenterX + 0.6 * s.Radius * std::cos(a), s.CenterY - 0.6 * s.Radius * std::sin(a)};
+    return { s.CenterX + 0.6 * s.Radius * std::cos(a), s.CenterY - 0.6 * s.Radius * std::sin(a) };
 }
 
 bool allBlack(const QImage& image)
@@ -39,8 +39,7 @@ bool allBlack(const QImage& image)
 
 } // namespace
 
-class PainterSurfaceTest : public QObject
-{
+class PainterSurfaceTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -88,7 +87,7 @@ private slots:
                     ++redBelow;
             }
         // Black interiors, outlines in the chosen fill colours: red above, light blue below.
-        QCOMPARE(colours, (QSet<QRgb>{0x000000, 0xFF0000, 0x8080FF}));
+        QCOMPARE(colours, (QSet<QRgb> { 0x000000, 0xFF0000, 0x8080FF }));
         QCOMPARE(redBelow, 0);
         QCOMPARE(board.colourAt(s.CenterX - 0.3 * s.Radius, s.CenterY - 0.8 * s.Radius), Colour(Black));
     }

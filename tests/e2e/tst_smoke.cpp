@@ -15,11 +15,10 @@ bool near(QRgb pixel, QColor expected)
     return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
         && std::abs(c.blue() - expected.blue()) <= 8;
 }
-}
+} // namespace
 
 // The program in a real X server: the maximised main window with the divided circle.
-class SmokeTest : public QObject
-{
+class SmokeTest : public QObject {
     Q_OBJECT
 
 private:
@@ -49,11 +48,11 @@ private slots:
         QVERIFY(program.waitForStarted());
         QString id;
         QVERIFY2(XSession::waitFor([&] {
-                     const QStringList ids = x.findWindows(mainTitle);
-                     id = ids.value(0);
-                     return !id.isEmpty() && x.property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
-                 }),
-                 "the maximised main window did not appear");
+            const QStringList ids = x.findWindows(mainTitle);
+            id = ids.value(0);
+            return !id.isEmpty() && x.property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
+        }),
+            "the maximised main window did not appear");
         QVERIFY(x.property(id, "_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT"));
         QVERIFY(x.property(id, "_NET_WM_NAME").contains(mainTitle));
         const QRect window = x.windowGeometry(id);
@@ -63,20 +62,24 @@ private slots:
         QImage shot;
         QRect figure;
         QVERIFY2(XSession::waitFor([&] {
-                     shot = x.screenshot();
-                     figure = QRect();
-                     for (int py = window.top(); py < window.bottom() && py < shot.height(); ++py)
-                         for (int px = window.left(); px < window.left() + 400 && px < shot.width(); ++px) {
-                             const QRgb p = shot.pixel(px, py);
-                             if (near(p, red) || near(p, lightBlue))
-                                 figure |= QRect(px, py, 1, 1);
-                         }
-                     return figure.width() > 190;
-                 }),
-                 "no divided circle on the screen");
+            shot = x.screenshot();
+            figure = QRect();
+            for (int py = window.top(); py < window.bottom() && py < shot.height(); ++py)
+                for (int px = window.left(); px < window.left() + 400 && px < shot.width(); ++px) {
+                    const QRgb p = shot.pixel(px, py);
+                    if (near(p, red) || near(p, lightBlue))
+                        figure |= QRect(px, py, 1, 1);
+                }
+            return figure.width() > 190;
+        }),
+            "no divided circle on the screen");
         const QString where = QString("figure %1,%2 %3x%4 in window %5,%6")
-                                  .arg(figure.x()).arg(figure.y()).arg(figure.width()).arg(figure.height())
-                                  .arg(window.x()).arg(window.y());
+                                  .arg(figure.x())
+                                  .arg(figure.y())
+                                  .arg(figure.width())
+                                  .arg(figure.height())
+                                  .arg(window.x())
+                                  .arg(window.y());
         // Radius 1500 twips = 100 pixels inside a black outline; centre 1800 twips = 120 pixels from the left.
         QVERIFY2(std::abs(figure.width() - 199) <= 2 && std::abs(figure.height() - 199) <= 2, qPrintable(where));
         const QPoint centre = figure.center();

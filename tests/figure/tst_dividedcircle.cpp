@@ -13,8 +13,7 @@ namespace {
 constexpr Colour upperLine = 0x0000AA, lowerLine = 0x00AA00, upperFill = 0xAA0000, lowerFill = 0xAAAAAA;
 }
 
-class DividedCircleTest : public QObject
-{
+class DividedCircleTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -69,7 +68,8 @@ private slots:
         const float between = float(h) * theta - 0.001f;
         int lastTouching = -1;
         for (int k = 0; k < int(pies.size()); ++k)
-            if (std::fabs(-pies[size_t(k)].start - between) < 1e-6f || std::fabs(-pies[size_t(k)].end - between) < 1e-6f)
+            if (std::fabs(-pies[size_t(k)].start - between) < 1e-6f
+                || std::fabs(-pies[size_t(k)].end - between) < 1e-6f)
                 lastTouching = k;
         QCOMPARE(pies[size_t(lastTouching)].outline, lowerLine);
         QCOMPARE(QString::number(-pies.back().end, 'f', 4), QString::number(2 * 3.14159f - 0.001f, 'f', 4));

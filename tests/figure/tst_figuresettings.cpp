@@ -4,8 +4,7 @@
 
 #include <QTest>
 
-class FigureSettingsTest : public QObject
-{
+class FigureSettingsTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -6,8 +6,7 @@
 
 #include <numbers>
 
-class PieShapeTest : public QObject
-{
+class PieShapeTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -22,8 +21,8 @@ private slots:
         QTest::addColumn<bool>("startRadius");
         QTest::addColumn<bool>("endRadius");
 
-        QTest::newRow("sector 0 by the rule: +0.001, open")
-            << 0.001f << -(0.0f * theta3 - 0.001f + theta3) << 0.001 << double(theta3 - 0.001f) - 0.001 << false << true;
+        QTest::newRow("sector 0 by the rule: +0.001, open") << 0.001f << -(0.0f * theta3 - 0.001f + theta3) << 0.001
+                                                            << double(theta3 - 0.001f) - 0.001 << false << true;
         QTest::newRow("closed pie of sector 0")
             << -0.001f << -(-0.001f + theta3) << 0.001 << double(theta3 - 0.001f) - 0.001 << true << true;
         QTest::newRow("both positive: arc only") << 1.0f << 2.0f << 1.0 << 1.0 << false << false;

@@ -18,10 +18,9 @@ QString digits(float v, int decimals)
 {
     return QString::number(v, 'f', decimals);
 }
-}
+} // namespace
 
-class SectorGeometryTest : public QObject
-{
+class SectorGeometryTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,10 +32,13 @@ private slots:
         QTest::addColumn<QString>("lift");
         QTest::addColumn<QList<int>>("upperX"); // sectors 0 .. h-1
         QTest::addColumn<QList<int>>("lowerX"); // sectors N-1 down to h
-        QTest::newRow("N=3 odd") << 3 << 2 << "2598.1" << "735.0" << QList<int>{8300, 5702} << QList<int>{7001};
-        QTest::newRow("N=4 even") << 4 << 2 << "2121.3" << "1039.45" << QList<int>{8300, 6179} << QList<int>{7239, 5118};
-        QTest::newRow("N=10") << 10 << 5 << "927.05" << "1398.05" << QList<int>{8300, 7373, 6446, 5519, 4592}
-                              << QList<int>{7836, 6909, 5982, 5055, 4128};
+        QTest::newRow("N=3 odd") << 3 << 2 << "2598.1"
+                                 << "735.0" << QList<int> { 8300, 5702 } << QList<int> { 7001 };
+        QTest::newRow("N=4 even") << 4 << 2 << "2121.3"
+                                  << "1039.45" << QList<int> { 8300, 6179 } << QList<int> { 7239, 5118 };
+        QTest::newRow("N=10") << 10 << 5 << "927.05"
+                              << "1398.05" << QList<int> { 8300, 7373, 6446, 5519, 4592 }
+                              << QList<int> { 7836, 6909, 5982, 5055, 4128 };
     }
 
     void referenceFigure()

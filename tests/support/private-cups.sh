@@ -7,7 +7,9 @@
 #
 # start writes DIR/env with CUPS_SERVER (a Unix socket, no TCP port),
 # CUPSD_PID and PDF_DIR; the queue "sansu-pdf" is the default printer there.
-# cups-pdf writes one "<title>-job_<N>.pdf" per job straight into PDF_DIR.
+# cups-pdf writes one "<title>-job_<N>.pdf" per job straight into PDF_DIR
+# (ASCII letters of the job title only). The file exists, empty, while the
+# job runs: it is complete once `lpstat -W not-completed -o` lists nothing.
 #
 # Needs root: the cups-pdf backend runs as root (mode 0700) and cupsd only
 # runs such backends when it is root itself; the mount namespace needs it too.
@@ -213,6 +215,7 @@ start() {
     setpriv --reuid=lp --regid=lp --clear-groups test -x "$dir/spool" \
         || die "user lp cannot reach $dir (a parent folder is not searchable by others)"
 
+    # shellcheck disable=SC2016  # $1..$3 belong to the inner sh
     unshare --mount --propagation private -- /bin/sh -c \
         'mount --bind "$1" /etc/cups/cups-pdf.conf && exec cupsd -f -c "$2" -s "$3"' \
         sh "$dir/etc/cups-pdf.conf" "$dir/etc/cupsd.conf" "$dir/etc/cups-files.conf" \

@@ -20,7 +20,7 @@ std::map<std::string, testregistry::Factory>& registry()
     static std::map<std::string, testregistry::Factory> tests;
     return tests;
 }
-}
+} // namespace
 
 bool testregistry::add(const char* name, Factory factory)
 {

@@ -9,7 +9,6 @@
 namespace testregistry {
 using Factory = std::function<QObject*()>;
 bool add(const char* name, Factory factory);
-}
+} // namespace testregistry
 
-#define SANSU_TEST(Class) \
-    static const bool registered_##Class = testregistry::add(#Class, [] { return new Class; });
+#define SANSU_TEST(Class) static const bool registered_##Class = testregistry::add(#Class, [] { return new Class; });

@@ -17,7 +17,7 @@ bool XSession::start(QString* error)
     xvfb = std::make_unique<QProcess>();
     xvfb->setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1: Xvfb picks a free display and writes its number to standard output.
-    xvfb->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    xvfb->start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
     if (!xvfb->waitForStarted(10000)) {
         *error = "Xvfb does not start: " + xvfb->errorString();
         return false;
@@ -36,15 +36,14 @@ bool XSession::start(QString* error)
 
     windowManager = std::make_unique<QProcess>();
     windowManager->setProcessEnvironment(environment());
-    windowManager->start("openbox", {"--sm-disable"});
+    windowManager->start("openbox", { "--sm-disable" });
     if (!windowManager->waitForStarted(10000)) {
         *error = "openbox does not start: " + windowManager->errorString();
         return false;
     }
     // The window manager is ready once it has claimed the screen.
-    const bool managed = waitFor([this] {
-        return property(QString(), "_NET_SUPPORTING_WM_CHECK").contains("window id");
-    });
+    const bool managed
+        = waitFor([this] { return property(QString(), "_NET_SUPPORTING_WM_CHECK").contains("window id"); });
     if (!managed) {
         *error = "openbox did not take over the screen";
         return false;
@@ -54,7 +53,7 @@ bool XSession::start(QString* error)
 
 void XSession::stop()
 {
-    for (auto* process : {windowManager.get(), xvfb.get()}) {
+    for (auto* process : { windowManager.get(), xvfb.get() }) {
         if (process && process->state() != QProcess::NotRunning) {
             process->terminate();
             if (!process->waitForFinished(5000)) {
@@ -89,24 +88,24 @@ QByteArray XSession::run(const QString& program, const QStringList& arguments, i
 
 QImage XSession::screenshot() const
 {
-    return QImage::fromData(run("import", {"-window", "root", "png:-"}), "PNG");
+    return QImage::fromData(run("import", { "-window", "root", "png:-" }), "PNG");
 }
 
 QStringList XSession::findWindows(const QString& titlePattern) const
 {
-    const QString out = QString::fromUtf8(run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}));
+    const QString out = QString::fromUtf8(run("xdotool", { "search", "--onlyvisible", "--name", titlePattern }));
     return out.split('\n', Qt::SkipEmptyParts);
 }
 
 QString XSession::property(const QString& windowId, const QString& name) const
 {
-    const QStringList args = windowId.isEmpty() ? QStringList{"-root", name} : QStringList{"-id", windowId, name};
+    const QStringList args = windowId.isEmpty() ? QStringList { "-root", name } : QStringList { "-id", windowId, name };
     return QString::fromUtf8(run("xprop", args)).trimmed();
 }
 
 QRect XSession::windowGeometry(const QString& windowId) const
 {
-    const QString info = QString::fromUtf8(run("xwininfo", {"-id", windowId}));
+    const QString info = QString::fromUtf8(run("xwininfo", { "-id", windowId }));
     auto field = [&](const char* name) {
         const QRegularExpression re(QString(name) + ":\\s+(-?\\d+)");
         return re.match(info).captured(1).toInt();

@@ -11,8 +11,7 @@
 // A real X server (Xvfb) with a window manager (openbox) for end-to-end tests. Both are
 // started on a free display and stopped by their PIDs; tools (xdotool, xprop, import) run
 // against that display.
-class XSession
-{
+class XSession {
 public:
     XSession();
     ~XSession();

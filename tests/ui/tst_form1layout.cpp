@@ -12,8 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-class Form1LayoutTest : public QObject
-{
+class Form1LayoutTest : public QObject {
     Q_OBJECT
 
 private:
@@ -51,17 +50,32 @@ private slots:
         QTest::addColumn<QColor>("background"); // invalid: the style's own
         QTest::addColumn<QColor>("foreground");
         const QColor none;
-        QTest::newRow("Command1") << "Command1" << "スタート" << QRect(240, 120, 1095, 495) << none << none;
-        QTest::newRow("Command3") << "Command3" << "もとの円" << QRect(240, 720, 1095, 495) << none << none;
-        QTest::newRow("Label2") << "Label2" << "等分数" << QRect(2280, 120, 735, 255) << QColor(0x80, 0xFF, 0xFF) << none;
-        QTest::newRow("Label1") << "Label1" << "3" << QRect(3360, 120, 375, 255) << QColor(Qt::black) << QColor(Qt::white);
-        QTest::newRow("HScroll1") << "HScroll1" << "" << QRect(2280, 480, 1575, 270) << none << none;
-        QTest::newRow("Label3") << "Label3" << "通常移動" << QRect(4800, 120, 975, 255) << QColor(Qt::black) << QColor(0xFF, 0x80, 0xFF);
-        QTest::newRow("Command2") << "Command2" << "移動ﾓｰﾄﾞ変更" << QRect(4560, 360, 1575, 390) << none << none;
-        QTest::newRow("Label19") << "Label19" << "ｽﾋﾟｰﾄﾞ" << QRect(7680, 120, 735, 255) << QColor(0x80, 0xFF, 0xFF) << QColor(Qt::black);
-        QTest::newRow("Label21") << "Label21" << "はやい" << QRect(6480, 480, 735, 255) << QColor(Qt::black) << QColor(0x80, 0xFF, 0x80);
-        QTest::newRow("HScroll2") << "HScroll2" << "" << QRect(7200, 480, 1575, 270) << none << none;
-        QTest::newRow("Label22") << "Label22" << "おそい" << QRect(8760, 480, 735, 255) << QColor(Qt::black) << QColor(0x80, 0xFF, 0x80);
+        QTest::newRow("Command1") << "Command1"
+                                  << "スタート" << QRect(240, 120, 1095, 495) << none << none;
+        QTest::newRow("Command3") << "Command3"
+                                  << "もとの円" << QRect(240, 720, 1095, 495) << none << none;
+        QTest::newRow("Label2") << "Label2"
+                                << "等分数" << QRect(2280, 120, 735, 255) << QColor(0x80, 0xFF, 0xFF) << none;
+        QTest::newRow("Label1") << "Label1"
+                                << "3" << QRect(3360, 120, 375, 255) << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("HScroll1") << "HScroll1"
+                                  << "" << QRect(2280, 480, 1575, 270) << none << none;
+        QTest::newRow("Label3") << "Label3"
+                                << "通常移動" << QRect(4800, 120, 975, 255) << QColor(Qt::black)
+                                << QColor(0xFF, 0x80, 0xFF);
+        QTest::newRow("Command2") << "Command2"
+                                  << "移動ﾓｰﾄﾞ変更" << QRect(4560, 360, 1575, 390) << none << none;
+        QTest::newRow("Label19") << "Label19"
+                                 << "ｽﾋﾟｰﾄﾞ" << QRect(7680, 120, 735, 255) << QColor(0x80, 0xFF, 0xFF)
+                                 << QColor(Qt::black);
+        QTest::newRow("Label21") << "Label21"
+                                 << "はやい" << QRect(6480, 480, 735, 255) << QColor(Qt::black)
+                                 << QColor(0x80, 0xFF, 0x80);
+        QTest::newRow("HScroll2") << "HScroll2"
+                                  << "" << QRect(7200, 480, 1575, 270) << none << none;
+        QTest::newRow("Label22") << "Label22"
+                                 << "おそい" << QRect(8760, 480, 735, 255) << QColor(Qt::black)
+                                 << QColor(0x80, 0xFF, 0x80);
     }
 
     void controls()
@@ -127,7 +141,7 @@ private slots:
                 w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window.get()));
         }
-        QCOMPARE(order, (QStringList{"HScroll1", "HScroll2", "Command1", "Command2", "Command3"}));
+        QCOMPARE(order, (QStringList { "HScroll1", "HScroll2", "Command1", "Command2", "Command3" }));
     }
 
     void menuTree()

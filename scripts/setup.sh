@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs whatever Debian packages are missing, builds, and then starts the program (run)
+# or runs every test (test).
+#   bash scripts/setup.sh run     start 算数図解
+#   bash scripts/setup.sh test    build and run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-run}
+
+# What the program needs to build and run.
+packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+if [ "$mode" = test ]; then
+    # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
+    # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check.
+    packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
+        cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+case "$mode" in
+run)
+    exec build/src/sansu-zukai
+    ;;
+test)
+    scripts/check-format.sh
+    ctest --preset default
+    ;;
+*)
+    echo "usage: bash scripts/setup.sh run|test" >&2
+    exit 2
+    ;;
+esac
