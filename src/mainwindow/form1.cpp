@@ -6,6 +6,7 @@
 #include "figure/sectors.h"
 #include "resources/pictures.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
@@ -63,6 +64,7 @@ MainWindow::MainWindow(FigureSettings& settings, QWidget* parent)
     setCentralWidget(boardWidget);
     createControls();
     createMenus();
+    connectMenus();
     ui::placeWindow(this, 30, 1830, 9510, 2760);
     created();
 }
@@ -141,6 +143,23 @@ void MainWindow::createMenus()
     help->addAction("操作説明(&Q）")->setObjectName("IDM_Sousa");
     help->addAction("授業で(&J)")->setObjectName("IDM_Jugyo");
     help->addAction("配布など(&U)")->setObjectName("IDM_Haihu");
+}
+
+void MainWindow::connectMenus()
+{
+    auto onMenu = [this](const char* name, auto handler) {
+        connect(findChild<QAction*>(name), &QAction::triggered, this, handler);
+    };
+    onMenu("IDM_Syuryo", &MainWindow::exitRequested);
+    onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+}
+
+void MainWindow::openModal(QDialog* dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->exec();
+    activated();
 }
 
 void MainWindow::created()

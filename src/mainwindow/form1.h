@@ -7,6 +7,7 @@
 class Board;
 class FigureSettings;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -22,12 +23,21 @@ public:
     Board* board() const { return boardWidget; }
     std::int16_t MoveMode() const { return moveMode; }
 
+    // Shows a window of this one modally and deletes it once it is closed; the main window is
+    // then active again, which clears the board and draws the divided circle afresh.
+    void openModal(QDialog* dialog);
+
+signals:
+    // "終了(&E)" or Ctrl+E: the application asks whether to end.
+    void exitRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void createMenus();
+    void connectMenus();
     void created();
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();
