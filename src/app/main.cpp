@@ -1,4 +1,5 @@
 #include "board/uistyle.h"
+#include "dialogs/messagebox.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
 
@@ -7,7 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("算数図解");
+    QApplication::setApplicationName(applicationTitle());
     ui::applyJapaneseDefaultFont();
 
     FigureSettings settings;

@@ -1,0 +1,14 @@
+#include "dialogs/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+QString applicationTitle()
+{
+    return QStringLiteral("算数図解");
+}
+
+void QtMessageBox::tell(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, applicationTitle(), text, QMessageBox::Ok);
+}

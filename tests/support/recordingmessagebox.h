@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/messagebox.h"
+
+#include <QStringList>
+
+// Records what the program would have told the user, without a window.
+class RecordingMessageBox : public MessageBox {
+public:
+    void tell(QWidget*, const QString& text) override { told << text; }
+    QStringList told;
+};
