@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/uistyle.h"
+#include "dialogs/documentviewer.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
 #include "resources/pictures.h"
@@ -152,6 +153,13 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    auto onDocument = [&](const char* name, Document document) {
+        onMenu(name, [this, document] { openModal(new DocumentViewer(document, this)); });
+    };
+    onDocument("IDM_MYprg", Document::MyPROG);
+    onDocument("IDM_Sousa", Document::Sousa);
+    onDocument("IDM_Jugyo", Document::Jugyo);
+    onDocument("IDM_Haihu", Document::SaiHaihu);
 }
 
 void MainWindow::openModal(QDialog* dialog)
