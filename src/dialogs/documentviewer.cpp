@@ -74,7 +74,9 @@ DocumentViewer::DocumentViewer(Document document, QWidget* parent, MessageBox* m
     , printChooser(printChooser ? *printChooser : platformPrintChooser())
 {
     setObjectName(design.name);
-    setWindowTitle(QString::fromUtf8(design.caption));
+    // Qt fills an empty title bar with the application's name; a space keeps it blank.
+    const QString caption = QString::fromUtf8(design.caption);
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     ui::setBackground(this, design.background);
 
     if (document == Document::About) {
@@ -88,6 +90,8 @@ DocumentViewer::DocumentViewer(Document document, QWidget* parent, MessageBox* m
     Text1 = new QPlainTextEdit(QString::fromUtf8(design.designText), this);
     Text1->setObjectName("Text1");
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab walks the focus order Text1, "ｷｬﾝｾﾙ", "印　刷" instead of typing a tab.
+    Text1->setTabChangesFocus(true);
     place(Text1, design.text);
     Command2 = makeButton(this, "Command2", "印　刷", design.print);
     Command1 = makeButton(this, "Command1", "ｷｬﾝｾﾙ", design.cancel);

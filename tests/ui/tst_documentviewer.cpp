@@ -104,7 +104,7 @@ private slots:
         QWidget parent;
         DocumentViewer viewer(document, &parent, &messages);
         QCOMPARE(viewer.objectName(), name);
-        QCOMPARE(viewer.windowTitle(), caption);
+        QCOMPARE(viewer.windowTitle().trimmed(), caption);
         QVERIFY(viewer.autoFillBackground());
         QCOMPARE(viewer.palette().color(QPalette::Window), background);
         QCOMPARE(viewer.geometry().topLeft(), twips(window).topLeft());
@@ -143,6 +143,9 @@ private slots:
         }
         QCOMPARE(order, (QStringList { "Text1", "Command1", "Command2" }));
         QCOMPARE(w, text1);
+        QTest::keyClick(text1, Qt::Key_Tab);
+        QCOMPARE(viewer.focusWidget(), command1);
+        QCOMPARE(text1->toPlainText(), QString("line\n"));
     }
 
     void aboutHasItsHeading()
