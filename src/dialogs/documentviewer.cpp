@@ -118,6 +118,7 @@ void DocumentViewer::load()
 void DocumentViewer::print()
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromUtf8(design.fileName)); // names the job in the spooler
     if (!printChooser.choose(printer, this))
         return;
     QString problem;
