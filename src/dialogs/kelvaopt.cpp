@@ -77,7 +77,7 @@ void KelvaOPT::createControls()
     ui::setBackground(Frame1, frameCyan);
     ui::place(Frame1, 360, 1680, 4935, 2775);
 
-    Command1 = makeButton(this, "Command1", "ＯＫ");
+    auto* Command1 = makeButton(this, "Command1", "ＯＫ");
     ui::place(Command1, 5760, 480, 975, 615);
     auto* Command6 = makeButton(this, "Command6", "ｷｬﾝｾﾙ");
     ui::place(Command6, 5760, 1320, 975, 375);

@@ -9,7 +9,6 @@
 class ColourPicker;
 class FigureSettings;
 class QLabel;
-class QPushButton;
 class Surface;
 
 // The colour options: the outline and fill colours of the two halves, each picked with the
@@ -50,5 +49,4 @@ private:
     QLabel* Label10 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label5 = nullptr;
-    QPushButton* Command1 = nullptr;
 };
