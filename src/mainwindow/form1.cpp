@@ -4,6 +4,7 @@
 #include "board/uistyle.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "print/gpriyn.h"
 #include "resources/pictures.h"
 
 #include <QDialog>
@@ -152,6 +153,7 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
 }
 
 void MainWindow::openModal(QDialog* dialog)
