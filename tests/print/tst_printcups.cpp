@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(out.trimmed().split('\n'), expected);
 
         if (pages == 0) {
-            // A job is created while the program waits; none must have reached the spooler.
+            // A job is created before the program goes on, so the spooler must have seen none.
             if (spooler != "none" && !helper.contains("stop-spooler"))
                 QCOMPARE(cups.jobs("all"), QByteArray());
             QCOMPARE(cups.pdfs(), QStringList());
