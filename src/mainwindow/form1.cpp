@@ -5,6 +5,7 @@
 #include "dialogs/kelvaopt.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "print/gpriyn.h"
 #include "resources/pictures.h"
 
 #include <QDialog>
@@ -153,6 +154,7 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
 }
 
