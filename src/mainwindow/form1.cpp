@@ -3,8 +3,10 @@
 #include "board/board.h"
 #include "board/uistyle.h"
 #include "dialogs/documentviewer.h"
+#include "dialogs/kelvaopt.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "print/gpriyn.h"
 #include "resources/pictures.h"
 
 #include <QDialog>
@@ -153,6 +155,8 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
+    onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
     auto onDocument = [&](const char* name, Document document) {
         onMenu(name, [this, document] { openModal(new DocumentViewer(document, this)); });
     };

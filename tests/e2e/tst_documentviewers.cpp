@@ -154,7 +154,7 @@ private slots:
         QVERIFY(!x.findWindows("^" + QRegularExpression::escape(title) + "$").isEmpty());
         key("Escape");
         QVERIFY(waitUntilGone("Print"));
-        QVERIFY(!QFile::exists(home.filePath("print.pdf")));
+        QVERIFY(QDir(home.path()).entryList({ "*.pdf" }).isEmpty());
 
         click(id, cancel);
         QVERIFY2(waitUntilGone(title), "ｷｬﾝｾﾙ did not close the viewer");
@@ -172,7 +172,8 @@ private slots:
         QVERIFY(!waitForWindow("Print").isEmpty());
         key("Return");
         QVERIFY(waitUntilGone("Print"));
-        const QString pdf = home.filePath("print.pdf");
+        // The dialog names the file after the print job, which is named after the document.
+        const QString pdf = home.filePath("Sousa.pdf");
         QVERIFY2(XSession::waitFor([&] { return run("pdfinfo", { pdf }).contains("Pages:"); }), "nothing printed");
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", { pdf })).captured(1).toInt();
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
