@@ -1,14 +1,15 @@
 #include "dialogs/textprinter.h"
 
+#include "print/printtarget.h"
+
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextLayout>
 
 namespace {
 
-const QString noPrinter = QStringLiteral("プリンターが見つかりません。プリンターを設定してから印刷してください。");
-const QString printFailed = QStringLiteral("印刷できませんでした。プリンターの設定を確かめてください。");
+const QString failed = QStringLiteral("印刷できませんでした。");
+const QString noPrinter = QStringLiteral("プリンターが設定されていません。");
 
 QStringList linesOf(QString text)
 {
@@ -19,17 +20,14 @@ QStringList linesOf(QString text)
     return text.split(u'\n');
 }
 
-} // namespace
-
-bool printText(QPrinter& printer, const QString& text, QString* problem)
+QString told(const PrintFailure& failure)
 {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        // Without any printer Qt falls back to a PDF printer without a file, which cannot start.
-        const bool none = printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty();
-        *problem = none ? noPrinter : printFailed;
-        return false;
-    }
+    return failure && !failure->isEmpty() ? failed + "\n" + *failure : failed;
+}
+
+// Lays the text out on the pages; false when the printer refuses a further page.
+bool paint(QPainter& painter, QPrinter& printer, const QString& text)
+{
     // The painter's origin is the top-left corner of the printable area.
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     QTextOption option;
@@ -45,20 +43,36 @@ bool printText(QPrinter& printer, const QString& text, QString* problem)
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine row = layout.lineAt(i);
             if (y > 0 && y + row.height() > page.height()) {
-                if (!printer.newPage()) {
-                    painter.end();
-                    *problem = printFailed;
+                if (!printer.newPage())
                     return false;
-                }
                 y = 0;
             }
             row.draw(&painter, QPointF(0, y - row.y()));
             y += row.height();
         }
     }
-    if (!painter.end()) {
-        *problem = printFailed;
-        return false;
-    }
     return true;
+}
+
+} // namespace
+
+bool printText(QPrinter& printer, const QString& text, QString* problem)
+{
+    // Without any printer Qt has fallen back to a PDF printer without a file, which cannot start.
+    const bool noPrinterAtAll = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    const bool spooled = printer.outputFormat() == QPrinter::NativeFormat;
+    QPainter painter;
+    const bool begun = painter.begin(&printer);
+    const bool painted = begun && paint(painter, printer, text);
+    const bool ended = begun && painter.end() && painted;
+    // Qt reports every CUPS job as sent; the spooler's own answer decides.
+    PrintFailure failure;
+    if (spooled)
+        failure = DefaultPrinter().close(ended);
+    else if (!ended)
+        failure = noPrinterAtAll ? noPrinter : QString();
+    if (!failure)
+        return true;
+    *problem = told(failure);
+    return false;
 }

@@ -169,10 +169,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no printer at all")
-            << QString() << "プリンターが見つかりません。プリンターを設定してから印刷してください。";
+        QTest::newRow("no printer at all") << QString() << "印刷できませんでした。\nプリンターが設定されていません。";
         QTest::newRow("output cannot be written") << "/nonexistent/folder/out.pdf"
-                                                  << "印刷できませんでした。プリンターの設定を確かめてください。";
+                                                  << "印刷できませんでした。";
     }
 
     void failuresAreTold()
