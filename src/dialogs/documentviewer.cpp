@@ -4,7 +4,7 @@
 #include "dialogs/documentloader.h"
 #include "dialogs/messagebox.h"
 #include "dialogs/printchooser.h"
-#include "dialogs/textprinter.h"
+#include "print/textprinter.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

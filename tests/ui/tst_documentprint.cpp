@@ -1,6 +1,5 @@
 #include "dialogs/documentviewer.h"
 #include "dialogs/printchooser.h"
-#include "dialogs/textprinter.h"
 
 #include "recordingmessagebox.h"
 #include "testregistry.h"

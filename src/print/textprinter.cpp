@@ -1,4 +1,4 @@
-#include "dialogs/textprinter.h"
+#include "print/textprinter.h"
 
 #include "print/printtarget.h"
 
