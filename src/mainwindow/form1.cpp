@@ -2,6 +2,9 @@
 
 #include "board/board.h"
 #include "board/uistyle.h"
+#include "dialogs/help1.h"
+#include "dialogs/kaihatu.h"
+#include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
 #include "resources/pictures.h"
@@ -152,6 +155,9 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
+    onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });
+    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu({}, this)); });
 }
 
 void MainWindow::openModal(QDialog* dialog)
