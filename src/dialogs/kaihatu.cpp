@@ -66,7 +66,8 @@ void Kaihatu::paintEvent(QPaintEvent*)
 
 void Kaihatu::mousePressEvent(QMouseEvent* event)
 {
-    if (pressedWith != Qt::NoButton || !UPbutton->isVisible() || !UPbutton->geometry().contains(event->position().toPoint())) {
+    if (pressedWith != Qt::NoButton || !UPbutton->isVisible()
+        || !UPbutton->geometry().contains(event->position().toPoint())) {
         QDialog::mousePressEvent(event);
         return;
     }

@@ -22,9 +22,10 @@ Mokuteki::Mokuteki(QWidget* parent)
     QFont font = Text1->font();
     font.setPixelSize(16);
     Text1->setFont(font);
-    Text1->setText("●　円の面積の公式を等分法によって導　くときに使用する。　　　　　　　　●　教科書では、１６等分ぐらいまでを"
-                   "　扱っており、それ以上の分割について　は、学習者の想像に任される部分が大　きかったのではないか。本ソフトは３"
-                   "　～２５０等分が可能である。");
+    Text1->setText(
+        "●　円の面積の公式を等分法によって導　くときに使用する。　　　　　　　　●　教科書では、１６等分ぐらいまでを"
+        "　扱っており、それ以上の分割について　は、学習者の想像に任される部分が大　きかったのではないか。本ソフトは３"
+        "　～２５０等分が可能である。");
     ui::place(Text1, 240, 600, 4455, 2055);
 
     Command1 = infowindow::cancelButton(this);

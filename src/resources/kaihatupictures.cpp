@@ -30,9 +30,10 @@ private:
     std::uint32_t state;
 };
 
-// A fold: the paper's height grows with the distance from a straight crease.
+// A fold: near a straight crease the paper rises (or sinks) towards it, so each fold adds two
+// flat facets meeting at the crease; further away it leaves the paper as it is.
 struct Crease {
-    double nx, ny, offset, depth;
+    double nx, ny, offset, reach, depth;
 };
 
 QVector<QRgb> bluePalette()
@@ -87,11 +88,13 @@ QImage crumpledPaper()
     const int width = 418, height = 197;
     Random random(0x5A1B0C2Du);
     std::vector<Crease> creases;
-    for (int k = 0; k < 60; ++k) {
+    for (int k = 0; k < 48; ++k) {
         const double angle = random.next() * M_PI;
         const double x = random.next() * width, y = random.next() * height;
         const double nx = std::cos(angle), ny = std::sin(angle);
-        creases.push_back({ nx, ny, nx * x + ny * y, 0.02 + 0.06 * random.next() });
+        const double reach = 20 + 100 * random.next();
+        const double depth = (random.next() < 0.5 ? -1 : 1) * (0.04 + 0.12 * random.next());
+        creases.push_back({ nx, ny, nx * x + ny * y, reach, depth });
     }
     // Light from the upper left; each facet is flat, so its slope alone gives its shade.
     const double lx = -0.6, ly = -0.6, lz = 0.53;
@@ -102,9 +105,12 @@ QImage crumpledPaper()
         for (int x = 0; x < width; ++x) {
             double gx = 0, gy = 0;
             for (const Crease& c : creases) {
-                const double side = c.nx * x + c.ny * y - c.offset >= 0 ? 1 : -1;
-                gx += side * c.depth * c.nx;
-                gy += side * c.depth * c.ny;
+                const double distance = c.nx * x + c.ny * y - c.offset;
+                if (std::abs(distance) >= c.reach)
+                    continue;
+                const double side = distance >= 0 ? 1 : -1;
+                gx -= side * c.depth * c.nx;
+                gy -= side * c.depth * c.ny;
             }
             const double length = std::sqrt(gx * gx + gy * gy + 1);
             const double shade = (-gx * lx - gy * ly + lz) / length;
