@@ -4,6 +4,7 @@
 #include "board/uistyle.h"
 #include "dialogs/help1.h"
 #include "dialogs/kaihatu.h"
+#include "dialogs/kelvaopt.h"
 #include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
@@ -155,6 +156,7 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
     onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
     onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });
     onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu({}, this)); });
