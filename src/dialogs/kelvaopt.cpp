@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int ruleLineLength = 20;
+
 constexpr Colour dialogBlue = 0xFFC0C0;
 constexpr Colour noteGreen = 0xC0FFC0;
 constexpr Colour frameCyan = 0xFFFFC0;
@@ -71,6 +73,11 @@ void KelvaOPT::createControls()
     auto* Label15 = makeLabel(this, "Label15", ruleText(), noteGreen);
     Label15->setWordWrap(true);
     ui::place(Label15, 360, 240, 4935, 1335);
+    // The text is laid out for 20 full-width characters a line: the run of spaces then ends the
+    // first sentence's line and "１００以上" starts a line of its own.
+    QFont ruleFont = Label15->font();
+    ruleFont.setPixelSize(Label15->width() / ruleLineLength);
+    Label15->setFont(ruleFont);
 
     auto* Frame1 = new QGroupBox("色", this);
     Frame1->setObjectName("Frame1");

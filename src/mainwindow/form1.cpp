@@ -8,6 +8,7 @@
 #include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "print/gpriyn.h"
 #include "resources/pictures.h"
 
 #include <QDialog>
@@ -156,6 +157,7 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
     onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
     onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -418,6 +419,26 @@ private slots:
             QCOMPARE(shot.pixelColor(middle + QPoint(0, dy)), QColor(0xC0, 0xC0, 0xFF));
         QVERIFY(shot.pixelColor(middle + QPoint(0, width / 2 + 2)) != QColor(0xC0, 0xC0, 0xFF));
         QVERIFY(shot.pixelColor(middle - QPoint(0, width / 2 + 2)) != QColor(0xC0, 0xC0, 0xFF));
+    }
+
+    void ruleTextBreaksAfterTheRunOfSpaces()
+    {
+        // Laid out as the label lays it out, the second sentence starts a line of its own.
+        auto* label = dialog->findChild<QLabel*>("Label15");
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList starts;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            starts << label->text().mid(line.textStart(), 3);
+        }
+        layout.endLayout();
+        QCOMPARE(starts.value(0), QString("　色の"));
+        QCOMPARE(starts.value(1), QString("準にし"));
+        QCOMPARE(starts.value(2), QString("１００"));
     }
 
     void keyboardOrderAndFocus()
