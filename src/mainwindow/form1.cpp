@@ -3,7 +3,10 @@
 #include "board/board.h"
 #include "board/uistyle.h"
 #include "dialogs/documentviewer.h"
+#include "dialogs/help1.h"
+#include "dialogs/kaihatu.h"
 #include "dialogs/kelvaopt.h"
+#include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
 #include "print/gpriyn.h"
@@ -157,6 +160,9 @@ void MainWindow::connectMenus()
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
     onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
+    onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
+    onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });
+    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu(showAboutViewer, this)); });
     auto onDocument = [&](const char* name, Document document) {
         onMenu(name, [this, document] { openModal(new DocumentViewer(document, this)); });
     };
