@@ -112,7 +112,9 @@ DocumentText loadDocument(QByteArrayView bytes)
 
 QStringList documentDirectories()
 {
-    return { QDir::currentPath(), QCoreApplication::applicationDirPath(), QStringLiteral(SANSU_DATA_DIR) };
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return { QDir::currentPath(), programDir.path(),
+        QDir::cleanPath(programDir.filePath(QStringLiteral(SANSU_DATA_DIR_FROM_BIN))), QStringLiteral(SANSU_DATA_DIR) };
 }
 
 DocumentText readDocument(const QString& fileName, const QStringList& directories)

@@ -158,10 +158,13 @@ private slots:
     void searchOrder()
     {
         const QStringList dirs = documentDirectories();
-        QCOMPARE(dirs.size(), 3);
+        QCOMPARE(dirs.size(), 4);
         QCOMPARE(dirs.at(0), QDir::currentPath());
         QCOMPARE(dirs.at(1), QCoreApplication::applicationDirPath());
-        QVERIFY2(dirs.at(2).endsWith("/share/sansu-zukai"), qPrintable(dirs.at(2)));
+        // The data folder of an installed tree, seen from its bin folder, then where it was configured.
+        const QDir parent(QCoreApplication::applicationDirPath() + "/..");
+        QCOMPARE(dirs.at(2), QDir::cleanPath(parent.filePath("share/sansu-zukai")));
+        QVERIFY2(dirs.at(3).endsWith("/share/sansu-zukai"), qPrintable(dirs.at(3)));
     }
 
     void realShiftJisFile()
