@@ -86,13 +86,15 @@ void Board::markDirty(const QRectF& area)
     if (updateQueued)
         return;
     updateQueued = true;
-    // One update for all figures drawn until the event loop turns.
+    // One repaint for all figures drawn until the event loop turns. It paints at once rather
+    // than posting an update, so a move's pacer shows each frame in a single pass of events.
     QMetaObject::invokeMethod(
         this,
         [this] {
             updateQueued = false;
-            update(dirty);
+            const QRect area = dirty;
             dirty = QRect();
+            repaint(area);
         },
         Qt::QueuedConnection);
 }

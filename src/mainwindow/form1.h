@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/qtpacer.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -41,10 +43,14 @@ private:
     void created();
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();
+    // "スタート": runs the move that MoveMode selects.
+    void Command1Clicked();
 
     FigureSettings& settings;
     std::int16_t moveMode = 0;
     bool shownOnce = false;
+    QtPacer pacer;
+    bool moving = false;
 
     Board* boardWidget = nullptr;
     QPushButton* Command1 = nullptr;
