@@ -64,7 +64,7 @@ void Board::pie(double x, double y, double radius, Colour outline, float start, 
 {
     PainterSurface& s = engine();
     s.pie(x, y, radius, outline, start, end);
-    markDirty(s.bounds(x, y, radius));
+    markDirty(s.bounds(x, y, radius, start, end));
 }
 
 void Board::circle(double x, double y, double radius, Colour outline)

@@ -116,25 +116,40 @@ private slots:
         QCOMPARE(board.picture(), picture);
     }
 
+    void everyPauseShowsWhatWasDrawn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("pauses");
+        QTest::newRow("simple N=3") << 1 << 3 << 10000 << 40 * 2 + 20;
+        QTest::newRow("normal N=4") << 0 << 4 << 5000 << -1;
+    }
+
     void everyPauseShowsWhatWasDrawn()
     {
         // The screen (the offscreen platform's backing store) carries the retained picture
         // whenever a pause ends, so every frame was on the screen for its pause.
+        QFETCH(int, mode);
+        QFETCH(int, n);
+        QFETCH(int, delay);
+        QFETCH(int, pauses);
         Board board;
         board.resize(700, 400);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
-        FigureSettings s = settingsFor(3, 10000);
-        int pauses = 0, shown = 0;
+        FigureSettings s = settingsFor(n, delay);
+        int paused = 0, shown = 0;
         WatchedPacer pacer([&] {
-            ++pauses;
+            ++paused;
             const QImage screen
                 = board.screen()->grabWindow(board.winId()).toImage().convertToFormat(QImage::Format_RGB32);
             shown += screen == board.picture();
         });
-        RunSimpleMove(s, board, pacer);
-        QCOMPARE(pauses, 40 * 2 + 20);
-        QCOMPARE(shown, pauses);
+        run(mode, s, board, pacer);
+        if (pauses > 0)
+            QCOMPARE(paused, pauses);
+        QCOMPARE(shown, paused);
     }
 
     void repaintsWithoutPauses()
