@@ -16,7 +16,7 @@ constexpr int slideSteps = 10;
 
 class NormalMove {
 public:
-    NormalMove(FigureSettings& settings, Surface& surface, Pacer& pacer)
+    NormalMove(const FigureSettings& settings, Surface& surface, Pacer& pacer)
         : s(settings)
         , sectors(surface, settings)
         , pacer(pacer)
@@ -155,7 +155,7 @@ private:
         sectors.DrawPlacedSector(targetX, float(cy) - liftBy / 10.0f * 10.0f, down, lower.fill, lower.line);
     }
 
-    FigureSettings& s;
+    const FigureSettings& s;
     Sectors sectors;
     Pacer& pacer;
     const int n;

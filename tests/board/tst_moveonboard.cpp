@@ -36,7 +36,8 @@ void run(int mode, FigureSettings& s, Board& board, Pacer& pacer)
         RunSimpleMove(s, board, pacer);
 }
 
-// Calls back after each pause of the real pacer.
+// Calls back after each pause of the real pacer. Each pause is counted afresh from its own
+// beginning, so the time the callback takes is not taken from the next pause.
 class WatchedPacer : public Pacer {
 public:
     explicit WatchedPacer(std::function<void()> afterPause)
@@ -48,6 +49,7 @@ public:
     {
         pacer.pause(units);
         afterPause();
+        pacer.start();
     }
 
 private:
