@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/qtpacer.h"
+#include "dialogs/colourpicker.h"
 
 #include <QMainWindow>
 
@@ -29,6 +30,9 @@ public:
     // then active again, which clears the board and draws the divided circle afresh.
     void openModal(QDialog* dialog);
 
+    // The colour picker the colour options use; the platform's unless a test scripts one.
+    void setColourPicker(ColourPicker& picker) { colourPicker = &picker; }
+
 signals:
     // "終了(&E)" or Ctrl+E: the application asks whether to end.
     void exitRequested();
@@ -51,6 +55,8 @@ private:
     bool shownOnce = false;
     QtPacer pacer;
     bool moving = false;
+    QtColourPicker qtColourPicker;
+    ColourPicker* colourPicker = &qtColourPicker;
 
     Board* boardWidget = nullptr;
     QPushButton* Command1 = nullptr;
