@@ -40,6 +40,7 @@ private slots:
     {
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
+        QVERIFY(XSession::waitFor([&] { return x.property(QString(), "_NET_CLIENT_LIST").contains("window id"); }));
     }
 
     void cleanupTestCase()
@@ -58,8 +59,9 @@ private slots:
         QVERIFY(probe.waitForStarted());
         QString id;
         QVERIFY2(XSession::waitFor([&] {
+            const bool ready = saw("ready");
             id = x.findWindows("^pacerprobe$").value(0);
-            return !id.isEmpty() && saw("ready");
+            return ready && !id.isEmpty();
         }),
             "the probe's window did not appear");
         xdotool({ "windowactivate", "--sync", id });
