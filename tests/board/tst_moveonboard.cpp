@@ -36,20 +36,19 @@ void run(int mode, FigureSettings& s, Board& board, Pacer& pacer)
         RunSimpleMove(s, board, pacer);
 }
 
-// Calls back after each pause of the real pacer. Each pause is counted afresh from its own
-// beginning, so the time the callback takes is not taken from the next pause.
+// Calls back after each pause of the real pacer. Each pause is counted from its own beginning,
+// so neither drawing nor the callback can leave it behind time: every pause really waits.
 class WatchedPacer : public Pacer {
 public:
     explicit WatchedPacer(std::function<void()> afterPause)
         : afterPause(std::move(afterPause))
     {
-        pacer.start();
     }
     void pause(int units) override
     {
+        pacer.start();
         pacer.pause(units);
         afterPause();
-        pacer.start();
     }
 
 private:
