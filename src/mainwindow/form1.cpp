@@ -3,6 +3,7 @@
 #include "animation/moves.h"
 #include "board/board.h"
 #include "board/uistyle.h"
+#include "dialogs/documentviewer.h"
 #include "dialogs/help1.h"
 #include "dialogs/kaihatu.h"
 #include "dialogs/kelvaopt.h"
@@ -163,7 +164,14 @@ void MainWindow::connectMenus()
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
     onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
     onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });
-    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu({}, this)); });
+    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu(showAboutViewer, this)); });
+    auto onDocument = [&](const char* name, Document document) {
+        onMenu(name, [this, document] { openModal(new DocumentViewer(document, this)); });
+    };
+    onDocument("IDM_MYprg", Document::MyPROG);
+    onDocument("IDM_Sousa", Document::Sousa);
+    onDocument("IDM_Jugyo", Document::Jugyo);
+    onDocument("IDM_Haihu", Document::SaiHaihu);
 }
 
 void MainWindow::openModal(QDialog* dialog)
