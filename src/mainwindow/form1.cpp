@@ -1,5 +1,6 @@
 #include "mainwindow/form1.h"
 
+#include "animation/moves.h"
 #include "board/board.h"
 #include "board/uistyle.h"
 #include "dialogs/documentviewer.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(FigureSettings& settings, QWidget* parent)
     createControls();
     createMenus();
     connectMenus();
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Clicked);
     ui::placeWindow(this, 30, 1830, 9510, 2760);
     created();
 }
@@ -196,6 +198,19 @@ void MainWindow::showEvent(QShowEvent* event)
         shownOnce = true;
         activated();
     }
+}
+
+void MainWindow::Command1Clicked()
+{
+    if (moving)
+        return;
+    moving = true;
+    pacer.start();
+    if (moveMode == 0)
+        RunNormalMove(settings, *boardWidget, pacer);
+    else if (moveMode == 1)
+        RunSimpleMove(settings, *boardWidget, pacer);
+    moving = false;
 }
 
 void MainWindow::activated()
