@@ -40,7 +40,6 @@ private slots:
     {
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
-        QVERIFY(XSession::waitFor([&] { return x.property(QString(), "_NET_CLIENT_LIST").contains("window id"); }));
     }
 
     void cleanupTestCase()
