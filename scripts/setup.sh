@@ -40,6 +40,10 @@ run)
 test)
     scripts/check-format.sh
     ctest --preset default
+    # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan
+    ctest --preset asan
     ;;
 *)
     echo "usage: bash scripts/setup.sh run|test" >&2
