@@ -23,6 +23,8 @@ Bye::Bye(QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(true);
     Timer1->setInterval(farewellMilliseconds);
+    // A coarse timer may fire up to 5 % early or late.
+    Timer1->setTimerType(Qt::PreciseTimer);
     // Ends every event loop at once; main() then returns 0 and nothing is saved.
     connect(Timer1, &QTimer::timeout, this, [] { QCoreApplication::exit(0); });
     Timer1->start();

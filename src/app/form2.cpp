@@ -39,6 +39,8 @@ Form2::Form2(FigureSettings& settings, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(true);
     Timer1->setInterval(titleMilliseconds);
+    // A coarse timer may fire up to 5 % early or late.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form2::timer1Fired);
     Timer1->start();
     settings.assignStartValues();
