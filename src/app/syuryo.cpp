@@ -26,12 +26,14 @@ Syuryo::Syuryo(QWidget* parent)
     ui::setBackground(label, lightYellow);
     ui::place(label, 240, 120, 1575, 255);
 
-    // Enter presses the focused button, as on any dialog; neither is the default.
+    // Neither button is a default one; Enter presses whichever has the focus (keyPressEvent).
     Command1 = new QPushButton("Ｏ　Ｋ", this);
     Command1->setObjectName("Command1");
+    Command1->setAutoDefault(false);
     ui::place(Command1, 360, 600, 1455, 375);
     Command2 = new QPushButton("ｷｬﾝｾﾙ", this);
     Command2->setObjectName("Command2");
+    Command2->setAutoDefault(false);
     ui::place(Command2, 2280, 600, 855, 375);
     setTabOrder(Command1, Command2);
     Command1->setFocus();
@@ -43,10 +45,22 @@ Syuryo::Syuryo(QWidget* parent)
 
 void Syuryo::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does nothing here; only the buttons and the window's close box leave.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            // Esc does nothing here; only the buttons and the window's close box leave.
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
     }
     QDialog::keyPressEvent(event);
 }

@@ -179,6 +179,11 @@ private slots:
             QVERIFY(x.property(question, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
             QVERIFY(x.property(question, "WM_TRANSIENT_FOR").contains(QString::number(main.toULongLong(), 16)));
             QVERIFY(!borderless(question));
+            // Motif hints: functions without minimise (0x8) and maximise (0x10), but close (0x20).
+            const QStringList motif = x.property(question, "_MOTIF_WM_HINTS").section('=', 1).split(',');
+            QCOMPARE(motif.size(), 5);
+            const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
+            QCOMPARE(functions & 0x39, 0x20u);
             QVERIFY(XSession::waitFor([&] { return outerGeometry(question) == twips(1740, 1350, 3585, 1290); }));
             if (way == "enter") {
                 key("Return");

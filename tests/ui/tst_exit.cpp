@@ -91,6 +91,8 @@ private slots:
             QCOMPARE(w->palette().color(QPalette::Window), lightYellow);
             QCOMPARE(w->font().pointSizeF(), 13.5);
             QCOMPARE(QApplication::focusWidget(), w->findChild<QPushButton*>("Command1"));
+            for (auto* button : w->findChildren<QPushButton*>())
+                QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->text()));
             w->close();
         });
         pressCtrlE();
