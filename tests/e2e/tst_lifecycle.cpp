@@ -22,6 +22,39 @@ bool near(QColor c, QColor expected)
     return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
         && std::abs(c.blue() - expected.blue()) <= 8;
 }
+
+// A window's controls, in twips of its client area.
+using Controls = QList<QRect>;
+
+// Compares a window on the screen with its design: the background everywhere except in the
+// controls, and something drawn in each control. Returns what differs, empty when it matches.
+QString compareWithDesign(const QImage& shot, QRect client, QColor background, const Controls& controls)
+{
+    QList<QRect> rects;
+    for (QRect c : controls)
+        rects << (twips(c.x(), c.y(), c.width(), c.height()).translated(client.topLeft()) & client);
+    QList<int> ink(rects.size(), 0);
+    int stray = 0;
+    for (int py = client.top(); py <= client.bottom(); ++py)
+        for (int px = client.left(); px <= client.right(); ++px) {
+            if (near(shot.pixelColor(px, py), background))
+                continue;
+            bool inside = false;
+            for (int i = 0; i < rects.size(); ++i)
+                if (rects[i].contains(px, py)) {
+                    ++ink[i];
+                    inside = true;
+                }
+            stray += !inside;
+        }
+    QString problems;
+    if (stray > 0)
+        problems += QString("%1 pixels outside every control; ").arg(stray);
+    for (int i = 0; i < rects.size(); ++i)
+        if (ink[i] < 20)
+            problems += QString("control %1 is blank; ").arg(i);
+    return problems;
+}
 } // namespace
 
 // The program's life in a real X server: the borderless title first, then the maximised main
@@ -119,13 +152,20 @@ private slots:
         QVERIFY2(XSession::waitFor([&] { return !frameExtents(title).isEmpty(); }), "the title was never framed");
         QVERIFY2(borderless(title), qPrintable(x.property(title, "_NET_FRAME_EXTENTS")));
         QCOMPARE(x.windowGeometry(title), twips(885, 1380, 7035, 4470));
+        // Point by point: green everywhere but in the five labels and the picture.
+        const Controls title2 = { { 240, 240, 2295, 255 }, { 1200, 1200, 4455, 255 }, { 1320, 1800, 4575, 255 },
+            { 600, 2280, 1500, 1500 }, { 2520, 3600, 855, 255 }, { 4080, 3600, 1935, 255 } };
+        const QRect client = twips(885, 1380, 7035, 4470);
         QImage shot;
-        QVERIFY(XSession::waitFor([&] {
+        QString differences;
+        QVERIFY2(XSession::waitFor([&] {
             shot = x.screenshot();
-            return near(shot.pixelColor(twips(885, 1380, 0, 0).topLeft() + QPoint(5, 5)), QColor(0, 255, 0));
-        }));
-        // The magenta title text in its label.
-        const QRect label = twips(885 + 1200, 1380 + 1200, 4455, 255);
+            differences = compareWithDesign(shot, client, QColor(0, 255, 0), title2);
+            return differences.isEmpty();
+        }),
+            qPrintable(differences));
+        // The title text in magenta.
+        const QRect label = twips(1200, 1200, 4455, 255).translated(client.topLeft());
         int magenta = 0;
         for (int py = label.top(); py <= label.bottom(); ++py)
             for (int px = label.left(); px <= label.right(); ++px)
@@ -185,6 +225,14 @@ private slots:
             const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
             QCOMPARE(functions & 0x39, 0x20u);
             QVERIFY(XSession::waitFor([&] { return outerGeometry(question) == twips(1740, 1350, 3585, 1290); }));
+            const Controls syuryo = { { 240, 120, 1575, 255 }, { 360, 600, 1455, 375 }, { 2280, 600, 855, 375 } };
+            QString differences;
+            QVERIFY2(XSession::waitFor([&] {
+                differences
+                    = compareWithDesign(x.screenshot(), x.windowGeometry(question), QColor(255, 255, 224), syuryo);
+                return differences.isEmpty();
+            }),
+                qPrintable(differences));
             if (way == "enter") {
                 key("Return");
             } else if (way == "cancel") {
@@ -208,6 +256,12 @@ private slots:
             farewellSeen = true;
             QVERIFY(borderless(bye));
             QCOMPARE(x.windowGeometry(bye), twips(2310, 3225, 4095, 990));
+            // The system's window background around the one label.
+            const QImage shot = x.screenshot();
+            const QColor background = shot.pixelColor(x.windowGeometry(bye).topLeft() + QPoint(2, 2));
+            QString differences
+                = compareWithDesign(shot, x.windowGeometry(bye), background, { { 600, 360, 2895, 255 } });
+            QVERIFY2(differences.isEmpty(), qPrintable(differences));
         }
         if (ends) {
             QVERIFY(program.waitForFinished(20000));
