@@ -66,6 +66,14 @@ private:
     XSession x;
     QProcess program;
 
+    // The program ends normally here, so under the asan preset LeakSanitizer reports at its end.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = x.environment();
+        env.insert("LSAN_OPTIONS", "suppressions=" SANSU_SOURCE_DIR "/tests/support/lsan.supp");
+        return env;
+    }
+
     QString onlyWindow(const QString& title) const { return x.findWindows(title).value(0); }
 
     // Left, right, top, bottom as the window manager framed the window.
@@ -107,7 +115,7 @@ private:
 
     QString startAndWaitForMainWindow()
     {
-        program.setProcessEnvironment(x.environment());
+        program.setProcessEnvironment(environment());
         program.start(SANSU_EXECUTABLE, {});
         if (!program.waitForStarted())
             return QString();
@@ -139,7 +147,7 @@ private slots:
 
     void titleFirstThenMainWindow()
     {
-        program.setProcessEnvironment(x.environment());
+        program.setProcessEnvironment(environment());
         program.start(SANSU_EXECUTABLE, {});
         QVERIFY(program.waitForStarted());
         QString title;
