@@ -5,6 +5,7 @@
 #include "resources/pictures.h"
 #include "resources/titlepicture.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -64,8 +65,16 @@ void Form2::createControls()
     ui::place(makeLabel(this, "Label4", "by Ryota Hollin"), 4080, 3600, 1935, 255);
 }
 
+void Form2::closeEvent(QCloseEvent* event)
+{
+    // Only the timer closes the title: closed earlier (Alt+F4), the main window would never come.
+    if (!timeIsUp)
+        event->ignore();
+}
+
 void Form2::timer1Fired()
 {
+    timeIsUp = true;
     close();
     emit timeUp();
 }

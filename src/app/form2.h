@@ -15,6 +15,9 @@ public:
 
     explicit Form2(FigureSettings& settings, QWidget* parent = nullptr);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // The two seconds are up; the window has closed and deletes itself.
     void timeUp();
@@ -24,4 +27,5 @@ private:
     void timer1Fired();
 
     QTimer* Timer1 = nullptr;
+    bool timeIsUp = false;
 };

@@ -165,6 +165,9 @@ private slots:
     void mainWindowFollowsAndTitleIsGone()
     {
         QPointer<Form2> form2 = title();
+        // A close request (Alt+F4) before the time is up is refused: the main window must follow.
+        QVERIFY(!form2->close());
+        QVERIFY(form2->isVisible());
         QVERIFY(!startUp->mainWindow());
         QTRY_VERIFY_WITH_TIMEOUT(startUp->mainWindow() && startUp->mainWindow()->isVisible(), 10000);
         MainWindow* form1 = startUp->mainWindow();
