@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/qtpacer.h"
 #include "dialogs/colourpicker.h"
 
 #include <QMainWindow>
@@ -46,10 +47,14 @@ private:
     void created();
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();
+    // "スタート": runs the move that MoveMode selects.
+    void Command1Clicked();
 
     FigureSettings& settings;
     std::int16_t moveMode = 0;
     bool shownOnce = false;
+    QtPacer pacer;
+    bool moving = false;
     QtColourPicker qtColourPicker;
     ColourPicker* colourPicker = &qtColourPicker;
 
