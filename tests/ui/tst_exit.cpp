@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 const QColor lightYellow(255, 255, 224);
@@ -140,23 +141,40 @@ private slots:
     // Every way back to the main window leaves only the freshly drawn circle on the board.
     void backToTheBoard_data()
     {
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("way");
-        QTest::newRow("ｷｬﾝｾﾙ clicked") << "click Command2";
-        QTest::newRow("Enter on ｷｬﾝｾﾙ, no default button") << "tab enter";
-        QTest::newRow("Space on ｷｬﾝｾﾙ") << "tab space";
-        QTest::newRow("closed by its system menu") << "close";
-        QTest::newRow("Esc does nothing, then ｷｬﾝｾﾙ") << "escape";
+        QTest::newRow("ｷｬﾝｾﾙ clicked") << "drawing"
+                                       << "click Command2";
+        QTest::newRow("Enter on ｷｬﾝｾﾙ, no default button") << "drawing"
+                                                           << "tab enter";
+        QTest::newRow("Space on ｷｬﾝｾﾙ") << "drawing"
+                                        << "tab space";
+        QTest::newRow("closed by its system menu") << "drawing"
+                                                   << "close";
+        QTest::newRow("Esc does nothing, then ｷｬﾝｾﾙ") << "drawing"
+                                                      << "escape";
+        QTest::newRow("after a finished move, ｷｬﾝｾﾙ") << "move"
+                                                      << "click Command2";
     }
 
     void backToTheBoard()
     {
+        QFETCH(QString, before);
         QFETCH(QString, way);
-        // Something on the board that is not the divided circle, over it and beside it.
         Board* board = form1()->board();
-        board->setFillStyle(FillStyle::Solid);
-        board->setFillColour(White);
-        board->circle(1800, 3500, 600, White);
-        board->circle(6000, 2500, 400, White);
+        if (before == "move") {
+            // The sectors laid out side by side, at full speed.
+            FigureSettings& settings = startUp->settings();
+            const auto delay = std::exchange(settings.DelayCount, std::int16_t(0));
+            QTest::mouseClick(form1()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            settings.DelayCount = delay;
+        } else {
+            // Something on the board that is not the divided circle, over it and beside it.
+            board->setFillStyle(FillStyle::Solid);
+            board->setFillColour(White);
+            board->circle(1800, 3500, 600, White);
+            board->circle(6000, 2500, 400, White);
+        }
         QVERIFY(board->picture() != freshBoard);
 
         bool survivedEscape = true;
