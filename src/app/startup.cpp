@@ -7,7 +7,8 @@
 StartUp::StartUp()
 {
     form2 = new Form2(figureSettings);
-    connect(form2, &Form2::timeUp, this, &StartUp::showMainWindow);
+    // Queued behind the title's own deletion, so that it is gone before the main window is made.
+    connect(form2, &Form2::timeUp, this, &StartUp::showMainWindow, Qt::QueuedConnection);
     form2->show();
 }
 

@@ -169,7 +169,11 @@ private slots:
         QVERIFY(!form2->close());
         QVERIFY(form2->isVisible());
         QVERIFY(!startUp->mainWindow());
+        // The title is destroyed before the main window is made.
+        bool titleGoneFirst = false;
+        connect(startUp.get(), &StartUp::mainWindowShown, this, [&] { titleGoneFirst = form2.isNull(); });
         QTRY_VERIFY_WITH_TIMEOUT(startUp->mainWindow() && startUp->mainWindow()->isVisible(), 10000);
+        QVERIFY(titleGoneFirst);
         MainWindow* form1 = startUp->mainWindow();
         QVERIFY(form1->isMaximized());
         QVERIFY(QTest::qWaitForWindowExposed(form1));
