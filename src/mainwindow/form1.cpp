@@ -49,6 +49,8 @@ QScrollBar* makeScrollBar(QWidget* parent, const char* name, int minimum, int ma
     bar->setPageStep(1);
     // A dragged thumb changes the value once, where it is dropped.
     bar->setTracking(false);
+    // QScrollBar inverts its controls for the wheel, which also turns the left and right keys round.
+    bar->setInvertedControls(false);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
