@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/uistyle.h"
+#include "dialogs/kelvaopt.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
 #include "resources/pictures.h"
@@ -169,6 +170,7 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
 }
 
 void MainWindow::openModal(QDialog* dialog)

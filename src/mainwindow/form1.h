@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/colourpicker.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -26,6 +28,9 @@ public:
     // Shows a window of this one modally and deletes it once it is closed; the main window is
     // then active again, which clears the board and draws the divided circle afresh.
     void openModal(QDialog* dialog);
+
+    // The colour picker the colour options use; the platform's unless a test scripts one.
+    void setColourPicker(ColourPicker& picker) { colourPicker = &picker; }
 
 signals:
     // "終了(&E)" or Ctrl+E: the application asks whether to end.
@@ -55,6 +60,8 @@ private:
     FigureSettings& settings;
     std::int16_t moveMode = 0;
     bool shownOnce = false;
+    QtColourPicker qtColourPicker;
+    ColourPicker* colourPicker = &qtColourPicker;
 
     Board* boardWidget = nullptr;
     QPushButton* Command1 = nullptr;
