@@ -37,7 +37,11 @@ public:
         if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             const QSize frame = window->frameGeometry().size() - window->geometry().size();
             if (!frame.isEmpty() && !window->isMaximized()) {
-                window->resize(outer - frame);
+                // A fixed-size window keeps its fixed size, now the framed one.
+                if (window->minimumSize() == window->maximumSize())
+                    window->setFixedSize(outer - frame);
+                else
+                    window->resize(outer - frame);
                 deleteLater();
                 window->removeEventFilter(this);
             }

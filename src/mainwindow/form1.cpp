@@ -2,9 +2,13 @@
 
 #include "board/board.h"
 #include "board/uistyle.h"
+#include "dialogs/help1.h"
+#include "dialogs/kaihatu.h"
 #include "dialogs/kelvaopt.h"
+#include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "print/gpriyn.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
@@ -170,7 +174,11 @@ void MainWindow::connectMenus()
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
+    onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
+    onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });
+    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu({}, this)); });
 }
 
 void MainWindow::openModal(QDialog* dialog)

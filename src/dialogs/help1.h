@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// "注意": a hint on large sector counts and on the move that cannot be interrupted.
+class Help1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Help1(QWidget* parent = nullptr);
+
+private:
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+};

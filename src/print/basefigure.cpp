@@ -1,0 +1,45 @@
+#include "print/basefigure.h"
+
+#include "board/paintersurface.h"
+#include "figure/figuresettings.h"
+#include "figure/sectors.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+constexpr double twipsPerInch = 1440;
+}
+
+void drawBaseFigure(Surface& page, const FigureSettings& settings)
+{
+    page.clear();
+    page.setFillStyle(FillStyle::Transparent);
+    DividedCircleWalk walk;
+    walk.sectorCount = settings.SectorCount();
+    walk.sectorAngle = settings.SectorAngle();
+    walk.x = 4000;
+    walk.y = 3500;
+    walk.radius = 3000;
+    walk.upperLine = Black;
+    walk.lowerLine = Black;
+    walkDividedCircle(page, walk);
+}
+
+PrintFailure printBaseFigure(const FigureSettings& settings, PrintTarget& target)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(false);
+    if (PrintFailure failure = target.open(printer))
+        return failure;
+    // The page painter starts at the top left of the printable area, in printer dots.
+    QPainter painter;
+    bool handedOver = painter.begin(&printer);
+    if (handedOver) {
+        const QRectF area(QPointF(), printer.pageRect(QPrinter::DevicePixel).size());
+        PainterSurface page(painter, printer.resolution() / twipsPerInch, area, White);
+        drawBaseFigure(page, settings);
+        handedOver = painter.end();
+    }
+    return target.close(handedOver);
+}

@@ -1,0 +1,148 @@
+#include "testregistry.h"
+#include "xsession.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+const QString mainTitle = "算数「図解」　byR.Hollin";
+
+QList<int> numbers(const QString& property)
+{
+    QList<int> result;
+    const QString values = property.section('=', 1);
+    for (const QString& v : values.split(',', Qt::SkipEmptyParts))
+        result << v.trimmed().toInt(nullptr, 0);
+    return result;
+}
+} // namespace
+
+// The information windows in a real X server, opened from the main window's menu with keys.
+class InfoWindowsX11Test : public QObject {
+    Q_OBJECT
+
+private:
+    XSession x;
+    QProcess program;
+    QString mainId;
+
+    QString openWith(const QStringList& keys, const QString& caption)
+    {
+        x.run("xdotool", { "windowactivate", "--sync", mainId });
+        for (const QString& key : keys)
+            x.run("xdotool", { "key", "--clearmodifiers", key });
+        QString id;
+        XSession::waitFor([&] {
+            id = x.findWindows("^" + caption + "$").value(0);
+            return !id.isEmpty() && !x.property(id, "_NET_FRAME_EXTENTS").contains("not found");
+        });
+        return id;
+    }
+
+    // The window's outer rectangle: its client area with the frame the window manager put around it.
+    QRect outer(const QString& id) const
+    {
+        const QList<int> frame = numbers(x.property(id, "_NET_FRAME_EXTENTS")); // left, right, top, bottom
+        return x.windowGeometry(id).adjusted(-frame.value(0), -frame.value(2), frame.value(1), frame.value(3));
+    }
+
+    void closeAndWait(const QString& id)
+    {
+        // As a person closes it through the window menu.
+        x.run("wmctrl", { "-i", "-c", id });
+        QVERIFY2(
+            XSession::waitFor([&] { return !x.findWindows(mainTitle).isEmpty() && !x.findWindows(".").contains(id); }),
+            "the window did not close");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+        program.setProcessEnvironment(x.environment());
+        program.start(SANSU_EXECUTABLE, {});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(XSession::waitFor([&] {
+            mainId = x.findWindows(mainTitle).value(0);
+            return !mainId.isEmpty() && x.property(mainId, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
+        }),
+            "the maximised main window did not appear");
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        x.stop();
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<bool>("fixedSize");
+        QTest::newRow("注意") << QStringList { "alt+h", "a" } << "注意" << QRect(390, 1545, 6420, 1650) << true;
+        QTest::newRow("目的, Ctrl+M") << QStringList { "ctrl+m" } << "このプログラムの目的"
+                                      << QRect(735, 1605, 5265, 2880) << false;
+        QTest::newRow("ﾌﾟﾛｸﾞﾗﾑについて") << QStringList { "alt+h", "v" } << "プログラムについて"
+                                         << QRect(405, 615, 6210, 2940) << false;
+    }
+
+    void windows()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twipsRect);
+        QFETCH(bool, fixedSize);
+        const QString id = openWith(keys, caption);
+        QVERIFY2(!id.isEmpty(), "the window did not open");
+        const QRect expected(twipsRect.x() / 15, twipsRect.y() / 15, twipsRect.width() / 15, twipsRect.height() / 15);
+        QCOMPARE(outer(id), expected);
+        QVERIFY(x.property(id, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
+        QVERIFY(x.property(id, "WM_TRANSIENT_FOR").contains(QString::number(mainId.toULongLong(), 16)));
+        // Motif hints: functions without minimise (8) and maximise (16); decorations without their buttons.
+        const QList<int> motif = numbers(x.property(id, "_MOTIF_WM_HINTS"));
+        QVERIFY(motif.size() >= 3);
+        QCOMPARE(motif.at(1) & (8 | 16), 0);
+        QCOMPARE(motif.at(2) & (32 | 64), 0);
+        const QString hints = x.property(id, "WM_NORMAL_HINTS");
+        const QString minimum = QRegularExpression("minimum size: (\\d+ by \\d+)").match(hints).captured(1);
+        const QString maximum = QRegularExpression("maximum size: (\\d+ by \\d+)").match(hints).captured(1);
+        QCOMPARE(!minimum.isEmpty() && minimum == maximum, fixedSize);
+        closeAndWait(id);
+    }
+
+    void pictureButtonFollowsTheMouse()
+    {
+        const QString id = openWith({ "alt+h", "v" }, "プログラムについて");
+        QVERIFY2(!id.isEmpty(), "the window did not open");
+        const QRect client = x.windowGeometry(id);
+        // UPbutton at 4920, 1800 twips; the bevel's upper-left edge is light when raised.
+        const QPoint face = client.topLeft() + QPoint(328, 120);
+        const QPoint edge = face + QPoint(2, 10);
+        auto edgeIs = [&](int grey) {
+            return XSession::waitFor([&] {
+                const QColor c(x.screenshot().pixel(edge));
+                return c.red() == grey && c.green() == grey && c.blue() == grey;
+            });
+        };
+        QVERIFY2(edgeIs(255), "the raised face is not showing");
+        x.run("xdotool", { "mousemove", QString::number(face.x() + 16), QString::number(face.y() + 16) });
+        x.run("xdotool", { "mousedown", "3" });
+        QVERIFY2(edgeIs(128), "pressing did not show the pressed face");
+        x.run("xdotool", { "mouseup", "3" });
+        QVERIFY2(edgeIs(255), "releasing did not bring the raised face back");
+        // The texture fills the client area from its top-left corner.
+        const QColor paper(x.screenshot().pixel(client.topLeft() + QPoint(3, 3)));
+        QVERIFY(paper.blue() > paper.green() && paper.green() > paper.red());
+        closeAndWait(id);
+    }
+};
+
+SANSU_TEST(InfoWindowsX11Test)
+#include "tst_infowindows_x11.moc"
