@@ -64,7 +64,7 @@ void Board::pie(double x, double y, double radius, Colour outline, float start, 
 {
     PainterSurface& s = engine();
     s.pie(x, y, radius, outline, start, end);
-    markDirty(s.bounds(x, y, radius));
+    markDirty(s.bounds(x, y, radius, start, end));
 }
 
 void Board::circle(double x, double y, double radius, Colour outline)
@@ -86,13 +86,15 @@ void Board::markDirty(const QRectF& area)
     if (updateQueued)
         return;
     updateQueued = true;
-    // One update for all figures drawn until the event loop turns.
+    // One repaint for all figures drawn until the event loop turns. It paints at once rather
+    // than posting an update, so a move's pacer shows each frame in a single pass of events.
     QMetaObject::invokeMethod(
         this,
         [this] {
             updateQueued = false;
-            update(dirty);
+            const QRect area = dirty;
             dirty = QRect();
+            repaint(area);
         },
         Qt::QueuedConnection);
 }

@@ -10,7 +10,7 @@
 class QPainter;
 
 // The main window's black board. Figures are painted into a retained image at once and the
-// widget shows that image; repaints are coalesced into one update per turn of the event loop.
+// widget shows that image; repaints are coalesced into one per turn of the event loop.
 class Board : public QWidget, public Surface {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -89,4 +91,27 @@ QRectF PainterSurface::bounds(double x, double y, double radius) const
 {
     return QRectF((x - radius) * scale, (y - radius) * scale, 2 * radius * scale, 2 * radius * scale)
         .adjusted(-2, -2, 2, 2);
+}
+
+QRectF PainterSurface::bounds(double x, double y, double radius, float start, float end) const
+{
+    const PieShape shape = interpretPie(start, end);
+    double left = x, right = x, top = y, bottom = y;
+    auto include = [&](double a) {
+        const double px = x + radius * std::cos(a), py = y - radius * std::sin(a);
+        left = std::min(left, px);
+        right = std::max(right, px);
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
+    };
+    const double from = shape.arcFrom, to = shape.arcFrom + shape.arcSpan;
+    include(from);
+    include(to);
+    // The arc's extremes where it passes 3, 12, 9 or 6 o'clock.
+    for (int k = 0; k <= 8; ++k) {
+        const double axis = k * std::numbers::pi / 2;
+        if (axis > from && axis < to)
+            include(axis);
+    }
+    return QRectF(left * scale, top * scale, (right - left) * scale, (bottom - top) * scale).adjusted(-2, -2, 2, 2);
 }

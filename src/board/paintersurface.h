@@ -26,6 +26,8 @@ public:
     Colour fillColour() const { return fill; }
     // The painter units a figure of this centre and radius can touch (for repaints).
     QRectF bounds(double x, double y, double radius) const;
+    // The same for one pie: only the part of the circle its arc and radii cover.
+    QRectF bounds(double x, double y, double radius, float start, float end) const;
 
 private:
     void drawShape(const class QPainterPath& path, Colour outline, bool filled);

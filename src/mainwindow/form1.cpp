@@ -1,7 +1,9 @@
 #include "mainwindow/form1.h"
 
+#include "animation/moves.h"
 #include "board/board.h"
 #include "board/uistyle.h"
+#include "dialogs/documentviewer.h"
 #include "dialogs/help1.h"
 #include "dialogs/kaihatu.h"
 #include "dialogs/kelvaopt.h"
@@ -159,6 +161,7 @@ void MainWindow::createMenus()
 
 void MainWindow::connectControls()
 {
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Clicked);
     connect(Command2, &QPushButton::clicked, this, &MainWindow::toggleMoveMode);
     connect(Command3, &QPushButton::clicked, this, &MainWindow::originalCircle);
     connect(HScroll1, &QScrollBar::valueChanged, this, &MainWindow::sectorCountChanged);
@@ -178,7 +181,14 @@ void MainWindow::connectMenus()
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
     onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
     onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });
-    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu({}, this)); });
+    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu(showAboutViewer, this)); });
+    auto onDocument = [&](const char* name, Document document) {
+        onMenu(name, [this, document] { openModal(new DocumentViewer(document, this)); });
+    };
+    onDocument("IDM_MYprg", Document::MyPROG);
+    onDocument("IDM_Sousa", Document::Sousa);
+    onDocument("IDM_Jugyo", Document::Jugyo);
+    onDocument("IDM_Haihu", Document::SaiHaihu);
 }
 
 void MainWindow::openModal(QDialog* dialog)
@@ -205,6 +215,19 @@ void MainWindow::showEvent(QShowEvent* event)
         shownOnce = true;
         activated();
     }
+}
+
+void MainWindow::Command1Clicked()
+{
+    if (moving)
+        return;
+    moving = true;
+    pacer.start();
+    if (moveMode == 0)
+        RunNormalMove(settings, *boardWidget, pacer);
+    else if (moveMode == 1)
+        RunSimpleMove(settings, *boardWidget, pacer);
+    moving = false;
 }
 
 void MainWindow::activated()

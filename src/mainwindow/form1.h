@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/qtpacer.h"
 #include "dialogs/colourpicker.h"
 
 #include <QMainWindow>
@@ -52,6 +53,8 @@ private:
     void created();
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();
+    // "スタート": runs the move that MoveMode selects.
+    void Command1Clicked();
     void sectorCountChanged(int value);
     void toggleMoveMode();
     void originalCircle();
@@ -60,6 +63,8 @@ private:
     FigureSettings& settings;
     std::int16_t moveMode = 0;
     bool shownOnce = false;
+    QtPacer pacer;
+    bool moving = false;
     QtColourPicker qtColourPicker;
     ColourPicker* colourPicker = &qtColourPicker;
 

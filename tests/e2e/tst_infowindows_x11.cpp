@@ -136,6 +136,18 @@ private slots:
         x.run("xdotool", { "mousedown", "3" });
         QVERIFY2(edgeIs(128), "pressing did not show the pressed face");
         x.run("xdotool", { "mouseup", "3" });
+        // Releasing opens the notes on the program (blank title) maximised over this window.
+        QString about;
+        QVERIFY2(XSession::waitFor([&] {
+            about = x.findWindows("^ $").value(0);
+            return !about.isEmpty() && x.property(about, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
+        }),
+            "releasing did not open the notes on the program");
+        QVERIFY(x.property(about, "WM_TRANSIENT_FOR").contains(QString::number(id.toULongLong(), 16)));
+        // Its "ｷｬﾝｾﾙ" at 8040, 120, 1215, 375 twips brings this window back.
+        const QPoint cancel = x.windowGeometry(about).topLeft() + QPoint((8040 + 1215 / 2) / 15, (120 + 375 / 2) / 15);
+        x.run("xdotool", { "mousemove", QString::number(cancel.x()), QString::number(cancel.y()), "click", "1" });
+        QVERIFY2(XSession::waitFor([&] { return !x.findWindows(".").contains(about); }), "the notes did not close");
         QVERIFY2(edgeIs(255), "releasing did not bring the raised face back");
         // The texture fills the client area from its top-left corner.
         const QColor paper(x.screenshot().pixel(client.topLeft() + QPoint(3, 3)));

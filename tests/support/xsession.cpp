@@ -41,9 +41,12 @@ bool XSession::start(QString* error)
         *error = "openbox does not start: " + windowManager->errorString();
         return false;
     }
-    // The window manager is ready once it has claimed the screen.
-    const bool managed
-        = waitFor([this] { return property(QString(), "_NET_SUPPORTING_WM_CHECK").contains("window id"); });
+    // The window manager is ready once it has claimed the screen and published its client list;
+    // a window mapped before that may stay unmanaged.
+    const bool managed = waitFor([this] {
+        return property(QString(), "_NET_SUPPORTING_WM_CHECK").contains("window id")
+            && property(QString(), "_NET_CLIENT_LIST").contains("window id");
+    });
     if (!managed) {
         *error = "openbox did not take over the screen";
         return false;

@@ -1,0 +1,139 @@
+#include "dialogs/documentloader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr char endOfFile = 0x1A;
+constexpr QChar replacement(0xFFFD);
+
+bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+bool isTrailByte(unsigned char b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+// One double-byte character. A fresh decoder each time: the converter reports an unmapped
+// sequence as U+001A or U+FFFD, and its error flag does not reset.
+QChar decodeDoubleByte(unsigned char lead, unsigned char trail)
+{
+    QStringDecoder decoder("Shift_JIS");
+    const char pair[2] = { char(lead), char(trail) };
+    const QString decoded = decoder(QByteArrayView(pair, 2));
+    if (decoded.size() != 1 || decoded.at(0) == QChar(0x1A))
+        return replacement;
+    return decoded.at(0);
+}
+
+QString withCrLfLineEnds(const QString& decoded)
+{
+    QString text;
+    text.reserve(decoded.size() + decoded.size() / 16);
+    const qsizetype n = decoded.size();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = decoded.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        text += QStringView(decoded).mid(lineStart, i - lineStart);
+        text += u"\r\n";
+        if (c == u'\r' && i + 1 < n && decoded.at(i + 1) == u'\n')
+            ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < n) {
+        text += QStringView(decoded).mid(lineStart);
+        text += u"\r\n";
+    }
+    return text;
+}
+
+DocumentText notLoaded(DocumentText::Outcome outcome, const QString& message)
+{
+    return { outcome, QString(), message };
+}
+
+DocumentText unreadable(const QString& fileName)
+{
+    return notLoaded(
+        DocumentText::Outcome::Unreadable, QStringLiteral("ファイル「%1」を読むことができません。").arg(fileName));
+}
+
+} // namespace
+
+QString decodeCp932(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = (unsigned char)bytes[i];
+        if (b < 0x80) {
+            text += QChar(b);
+        } else if (b >= 0xA1 && b <= 0xDF) {
+            text += QChar(0xFF61 + (b - 0xA1)); // half-width katakana
+        } else if (isLeadByte(b) && i + 1 < n && isTrailByte((unsigned char)bytes[i + 1])) {
+            text += decodeDoubleByte(b, (unsigned char)bytes[i + 1]);
+            ++i;
+        } else {
+            // A stray byte, or a lead byte without its trail: the next byte starts afresh.
+            text += replacement;
+        }
+    }
+    return text;
+}
+
+QString decodeDocument(QByteArrayView bytes)
+{
+    // Plain ASCII reads the same either way; Japanese CP932 text is practically never valid UTF-8.
+    QStringDecoder utf8(QStringConverter::Utf8); // drops the byte order mark
+    const QString text = utf8(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF") || !utf8.hasError())
+        return text;
+    return decodeCp932(bytes);
+}
+
+DocumentText loadDocument(QByteArrayView bytes)
+{
+    if (bytes.size() > documentSizeLimit)
+        return notLoaded(DocumentText::Outcome::TooLarge, QStringLiteral("ファイルが大きすぎます。終了します。"));
+    const qsizetype end = bytes.indexOf(endOfFile);
+    const QByteArrayView content = end < 0 ? bytes : bytes.first(end);
+    return { DocumentText::Outcome::Loaded, withCrLfLineEnds(decodeDocument(content)), QString() };
+}
+
+QStringList documentDirectories()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return { QDir::currentPath(), programDir.path(),
+        QDir::cleanPath(programDir.filePath(QStringLiteral(SANSU_DATA_DIR_FROM_BIN))), QStringLiteral(SANSU_DATA_DIR) };
+}
+
+DocumentText readDocument(const QString& fileName, const QStringList& directories)
+{
+    QFileInfo info;
+    for (const QString& directory : directories) {
+        info = QFileInfo(QDir(directory).filePath(fileName));
+        if (info.exists())
+            break;
+    }
+    if (!info.exists())
+        return notLoaded(
+            DocumentText::Outcome::Missing, QStringLiteral("ファイル「%1」が見つかりません。").arg(fileName));
+    QFile file(info.filePath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return unreadable(fileName);
+    // One byte past the limit is enough to know that the file is too large.
+    const QByteArray bytes = file.read(documentSizeLimit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(fileName);
+    return loadDocument(bytes);
+}

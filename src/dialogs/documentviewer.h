@@ -1,0 +1,60 @@
+#pragma once
+
+#include "figure/colour.h"
+
+#include <QDialog>
+#include <QRect>
+
+class MessageBox;
+class PrintChooser;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The five documents the program shows.
+enum class Document { About, MyPROG, SaiHaihu, Sousa, Jugyo };
+
+// How one viewer looks; rectangles in twips (the window's on the screen, the controls' in it).
+struct ViewerDesign {
+    const char* name;
+    const char* caption;
+    Colour background;
+    QRect window;
+    QRect text;
+    QRect print;
+    QRect cancel;
+    const char* fileName;
+    const char* designText;
+};
+
+const ViewerDesign& viewerDesign(Document document);
+
+// A document viewer: the document read from its file at every opening, editable but never
+// saved, printable. It opens maximised and is closed only through "ｷｬﾝｾﾙ".
+class DocumentViewer : public QDialog {
+    Q_OBJECT
+
+public:
+    // Without a message box or print chooser the platform's own are used.
+    DocumentViewer(
+        Document document, QWidget* parent, MessageBox* messages = nullptr, PrintChooser* printChooser = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void load();
+    void print();
+
+    const ViewerDesign& design;
+    MessageBox& messages;
+    PrintChooser& printChooser;
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+
+// Opens the notes on the program modally over parent and returns when it is closed.
+void showAboutViewer(QWidget* parent);
