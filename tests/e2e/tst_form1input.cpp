@@ -45,6 +45,24 @@ private:
         return centre + QPoint(int(std::lround(pixels * std::cos(a))), -int(std::lround(pixels * std::sin(a))));
     }
 
+    // The screen pixel of a board position in twips.
+    QPoint onScreen(double xTwips, double yTwips) const
+    {
+        return centre + QPoint(int(std::lround((xTwips - 1800) / 15)), int(std::lround((yTwips - 3500) / 15)));
+    }
+
+    void click(const QPoint& p)
+    {
+        xdotool({ "mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1" });
+    }
+
+    // Clicks "スタート" and waits until the move has taken the first sector out of the circle.
+    bool startMove()
+    {
+        click(onScreen(240 + 1095 / 2, 120 + 495 / 2));
+        return screenShows({ { polar(60, 60), black } });
+    }
+
     // Waits until every listed screen pixel shows its colour.
     bool screenShows(const QList<QPair<QPoint, QColor>>& pixels)
     {
@@ -131,6 +149,55 @@ private slots:
         // Successive dots are not joined, and pressing the button draws none.
         QVERIFY(screenShows(
             { { start, black }, { start + QPoint(30, 2), black }, { stroke[0], white }, { stroke[2], white } }));
+    }
+
+    void originalCircleClickedDuringAMoveComesAfterIt()
+    {
+        QVERIFY2(startMove(), "the move did not start");
+        click(onScreen(240 + 1095 / 2, 720 + 495 / 2));
+        // The whole circle again beside the finished row: the two upper sectors pointing up at
+        // x 8300 and 5702, the lower one between them lifted into the gap.
+        QVERIFY2(
+            screenShows({ { polar(60, 60), red }, { polar(180, 60), red }, { polar(300, 60), lightBlue },
+                { onScreen(8300, 2700), red }, { onScreen(5702, 2700), red }, { onScreen(7001, 3300), lightBlue } }),
+            "no circle beside the finished row");
+        QCOMPARE(program.state(), QProcess::Running);
+    }
+
+    void endingDuringAMoveComesAfterIt_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("closed by the window manager") << "wmctrl" << QStringList { "-i", "-c", "WINDOW" };
+        QTest::newRow("closed by Alt+F4") << "xdotool" << QStringList { "key", "alt+F4" };
+        QTest::newRow("Shift+F2") << "xdotool" << QStringList { "key", "shift+F2" };
+    }
+
+    void endingDuringAMoveComesAfterIt()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        // The slowest speed gives the move about six seconds.
+        xdotool({ "key", "Tab", "End" });
+        QVERIFY2(startMove(), "the move did not start");
+        int status = -1;
+        x.run(tool, arguments.replaceInStrings("WINDOW", id), &status);
+        QCOMPARE(status, 0);
+        // The request came while the upper half moved: the lower sector is still in the circle.
+        QVERIFY2(program.state() == QProcess::Running && near(x.screenshot().pixel(polar(300, 60)), lightBlue),
+            "the move did not go on after the request");
+        // The move goes on until the lower sector, the last one, leaves the circle.
+        bool lowerSectorLeft = false;
+        QVERIFY(XSession::waitFor([&] {
+            if (program.state() == QProcess::NotRunning)
+                return true;
+            lowerSectorLeft = !near(x.screenshot().pixel(polar(300, 60)), lightBlue);
+            return lowerSectorLeft;
+        }));
+        QVERIFY2(lowerSectorLeft, "the program ended before the move was over");
+        QVERIFY2(program.waitForFinished(60000), "the program did not end after the move");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void shiftF2EndsAtOnce()

@@ -1,6 +1,5 @@
 #include "board/board.h"
 #include "figure/figuresettings.h"
-#include "figure/sectorgeometry.h"
 #include "figure/sectors.h"
 #include "mainwindow/form1.h"
 
@@ -61,14 +60,6 @@ QImage drawn(QSize size, const std::function<void(Surface&)>& draw)
     return reference.picture();
 }
 
-// A row of placed sectors to the right of the circle, as a finished move leaves it.
-void drawRow(Surface& surface, const FigureSettings& s)
-{
-    Sectors sectors(surface, s);
-    for (int i = 0; i < upperHalfCount(s.SectorCount()); ++i)
-        sectors.DrawPlacedSector(UpSectorX(s, i), s.CenterY, upDirection(s), s.UpperFill, s.UpperLine);
-}
-
 QPoint pixelOf(double xTwips, double yTwips)
 {
     return QPoint(int(xTwips / Board::twipsPerPixel), int(yTwips / Board::twipsPerPixel));
@@ -98,6 +89,12 @@ private:
     QImage circleOnly() const
     {
         return drawn(board()->size(), [this](Surface& s) { DrawDividedCircle(s, settings); });
+    }
+    // Runs the move at full speed to its end; the row stays on the board.
+    void finishMove()
+    {
+        child<QScrollBar>("HScroll2")->setValue(0);
+        QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     }
     void show()
     {
@@ -182,7 +179,7 @@ private slots:
         auto* bar = child<QScrollBar>("HScroll1");
         bar->setValue(start);
         QCOMPARE(settings.SectorCount(), std::int16_t(start));
-        drawRow(*board(), settings);
+        finishMove();
         const QImage before = board()->picture();
 
         const QPoint middle(0, bar->height() / 2);
@@ -308,8 +305,7 @@ private slots:
     {
         QFETCH(bool, clearFirst);
         // The row stands where the move left it; the circle's place is empty.
-        board()->clear();
-        drawRow(*board(), settings);
+        finishMove();
         if (clearFirst)
             child<QAction>("IDM_GamenClr")->trigger();
         const QImage before = board()->picture();
@@ -326,6 +322,7 @@ private slots:
         for (QImage* image : { &outside, &outsideBefore })
             QPainter(image).fillRect(circleSquare, Qt::black);
         QCOMPARE(outside, outsideBefore);
+        QCOMPARE(outsideBefore == drawn(board()->size(), [](Surface&) {}), clearFirst);
         QCOMPARE(after == circle, clearFirst);
     }
 
@@ -393,8 +390,7 @@ private slots:
     // Coming back from a modal window clears and draws in the drawing colours as they stand.
     void returnFromAModalWindow()
     {
-        child<QAction>("IDM_GamenClr")->trigger();
-        drawRow(*board(), settings);
+        finishMove();
         settings.ChosenUpperFill = 0x00FF00; // not derived: the redraw keeps the drawing colours
         auto* dialog = new QDialog(window.get());
         QTimer::singleShot(0, dialog, &QDialog::reject);
