@@ -87,7 +87,10 @@ private slots:
     // Each case starts the program afresh and waits for the circle with the focus on the window.
     void init()
     {
-        program.setProcessEnvironment(x.environment());
+        QProcessEnvironment environment = x.environment();
+        // The exit status is checked: under the leak checker, libdbus's leak at exit is not ours.
+        environment.insert("LSAN_OPTIONS", "suppressions=" SANSU_SOURCE_DIR "/tests/support/lsan.supp");
+        program.setProcessEnvironment(environment);
         program.start(SANSU_EXECUTABLE, {});
         QVERIFY(program.waitForStarted());
         QVERIFY2(XSession::waitFor([&] {
