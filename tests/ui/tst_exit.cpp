@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -155,6 +156,8 @@ private slots:
                                                       << "escape";
         QTest::newRow("after a finished move, ｷｬﾝｾﾙ") << "move"
                                                       << "click Command2";
+        QTest::newRow("after writing with the mouse, ｷｬﾝｾﾙ") << "writing"
+                                                             << "click Command2";
     }
 
     void backToTheBoard()
@@ -168,6 +171,14 @@ private slots:
             const auto delay = std::exchange(settings.DelayCount, std::int16_t(0));
             QTest::mouseClick(form1()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
             settings.DelayCount = delay;
+        } else if (before == "writing") {
+            // White dots along a drag with the left button, over the circle and beyond it.
+            for (int x = 60; x < 400; x += 4) {
+                const QPointF at(x, 230);
+                QMouseEvent move(
+                    QEvent::MouseMove, at, board->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(board, &move);
+            }
         } else {
             // Something on the board that is not the divided circle, over it and beside it.
             board->setFillStyle(FillStyle::Solid);
