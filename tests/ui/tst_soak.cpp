@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "board/board.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
@@ -92,7 +93,7 @@ private:
                 return;
             }
         // A window without "ｷｬﾝｾﾙ" (a message) is not expected; it is closed so the test goes on.
-        opened << "unexpected " + modal->metaObject()->className();
+        opened << QString("unexpected ") + modal->metaObject()->className();
         modal->close();
     }
 };
@@ -170,10 +171,10 @@ private slots:
 
     void windows()
     {
-        FigureSettings settings;
-        settings.assignStartValues();
-        MainWindow window(settings);
-        window.showMaximized();
+        // The whole program, so that the exit question is wired as it runs.
+        StartUp program;
+        QTRY_VERIFY_WITH_TIMEOUT(program.mainWindow() && program.mainWindow()->isVisible(), 10000);
+        MainWindow& window = *program.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QList<QPair<const char*, QStringList>> items = {
             { "IDM_Option", { "KelvaOPT" } },
@@ -185,6 +186,7 @@ private slots:
             { "IDM_Sousa", { "Sousa" } },
             { "IDM_Jugyo", { "Jugyo" } },
             { "IDM_Haihu", { "SaiHaihu" } },
+            { "IDM_Syuryo", { "Syuryo" } },
         };
         ModalCloser closer;
         qint64 first = 0;

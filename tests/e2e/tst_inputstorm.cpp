@@ -1,0 +1,178 @@
+#include "testregistry.h"
+#include "xsession.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+const QString mainTitle = "算数「図解」　byR.Hollin";
+const QColor red(255, 0, 0), lightBlue(128, 128, 255), black(0, 0, 0);
+constexpr double twipsPerPixel = 15;
+constexpr int stormSectors = 50;
+constexpr int stormSteps = 150;
+
+bool near(QRgb pixel, QColor expected)
+{
+    const QColor c(pixel);
+    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
+        && std::abs(c.blue() - expected.blue()) <= 8;
+}
+} // namespace
+
+// Hundreds of clicks and keys given to the real program while a move runs: the move finishes,
+// the input is handled after it, and the program goes on until Shift+F2 ends it.
+class InputStormTest : public QObject {
+    Q_OBJECT
+
+private:
+    XSession x;
+    QProcess program;
+    QPoint board; // the board's top-left corner on the screen
+    QPoint centre; // of the divided circle, on the screen
+
+    bool xdotool(const QStringList& arguments)
+    {
+        int status = -1;
+        x.run("xdotool", arguments, &status);
+        return status == 0;
+    }
+
+    // A point of the board, given in twips as the controls are placed.
+    QStringList at(double xTwips, double yTwips) const
+    {
+        const QPoint p = board + QPoint(int(xTwips / twipsPerPixel), int(yTwips / twipsPerPixel));
+        return { QString::number(p.x()), QString::number(p.y()) };
+    }
+    QStringList clickAt(double xTwips, double yTwips) const
+    {
+        return QStringList { "mousemove" } + at(xTwips, yTwips) + QStringList { "click", "1" };
+    }
+
+    QPoint polar(double degrees, double pixels) const
+    {
+        const double a = degrees * M_PI / 180;
+        return centre + QPoint(int(std::lround(pixels * std::cos(a))), -int(std::lround(pixels * std::sin(a))));
+    }
+
+    bool screenShows(const QList<QPair<QPoint, QColor>>& pixels, int timeoutMs = 20000)
+    {
+        return XSession::waitFor(
+            [&] {
+                const QImage shot = x.screenshot();
+                for (const auto& [point, colour] : pixels)
+                    if (!near(shot.pixel(point), colour))
+                        return false;
+                return true;
+            },
+            timeoutMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        x.stop();
+    }
+
+    void stormDuringAMove()
+    {
+        program.setProcessEnvironment(x.environment());
+        program.start(SANSU_EXECUTABLE, {});
+        QVERIFY(program.waitForStarted());
+        QString id;
+        QVERIFY2(XSession::waitFor([&] {
+            id = x.findWindows(mainTitle).value(0);
+            return !id.isEmpty() && x.property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ")
+                && x.property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
+        }),
+            "the maximised main window did not become active");
+        const QRect window = x.windowGeometry(id);
+        QRect figure;
+        QVERIFY2(XSession::waitFor([&] {
+            const QImage shot = x.screenshot();
+            figure = QRect();
+            for (int py = window.top(); py < window.bottom(); ++py)
+                for (int px = window.left(); px < window.left() + 400; ++px)
+                    if (near(shot.pixel(px, py), red) || near(shot.pixel(px, py), lightBlue))
+                        figure |= QRect(px, py, 1, 1);
+            return figure.width() > 190 && figure.height() > 190;
+        }),
+            "no divided circle on the screen");
+        // The circle's centre is 1800, 3500 twips from the board's corner.
+        centre = figure.center();
+        board = centre - QPoint(120, 233);
+
+        // Fifty sectors at the starting speed give a move of half a minute, longer than the
+        // storm takes to give; the sector bar has the focus.
+        QVERIFY(xdotool({ "key", "--delay", "0", "--repeat", QString::number(stormSectors - 3), "Right" }));
+        QElapsedTimer move;
+        QVERIFY(xdotool(clickAt(240 + 1095 / 2, 120 + 495 / 2))); // スタート
+        move.start();
+        // The first sector leaves the circle.
+        QVERIFY2(screenShows({ { polar(3.6, 80), black } }), "the move did not start");
+        const qint64 startedMs = move.elapsed();
+
+        // Keys to whichever control has the focus, clicks on the other buttons and the board,
+        // drags that write and rub out, the sector bar clicked.
+        QStringList storm;
+        const QStringList keys = { "Right", "Left", "Up", "Down", "a", "3", "space", "Return", "Tab", "shift+Tab",
+            "Escape", "F1", "F2", "ctrl+z", "Home", "Page_Up", "Page_Down" };
+        for (int k = 0; k < stormSteps; ++k) {
+            storm << "key"
+                  << "--delay"
+                  << "0" << keys.at(k % keys.size());
+            switch (k % 6) {
+            case 0:
+                storm << clickAt(4560 + 1575 / 2, 360 + 390 / 2); // 移動ﾓｰﾄﾞ変更
+                break;
+            case 1:
+                storm << clickAt(240 + 1095 / 2, 720 + 495 / 2); // もとの円
+                break;
+            case 2:
+                storm << "mousemove" << at(6000 + 10 * k, 4000) << "mousedown" << (k % 4 == 2 ? "1" : "3")
+                      << "mousemove" << at(6300 + 10 * k, 4300) << "mouseup" << (k % 4 == 2 ? "1" : "3");
+                break;
+            case 3:
+                storm << clickAt(2280 + 300, 480 + 135); // the sector bar, left of its thumb
+                break;
+            default:
+                storm << clickAt(4000 + 13 * k, 5500);
+            }
+        }
+        QVERIFY(xdotool(storm));
+        const qint64 stormGivenMs = move.elapsed();
+        QVERIFY2(program.state() == QProcess::Running, "the program ended in the storm");
+
+        // Last, on the sector bar: three sectors, then four; the four quarters show once the
+        // move and everything given during it have been handled.
+        QVERIFY(xdotool(clickAt(2280 + 1575 / 2, 480 + 135)));
+        QVERIFY(xdotool({ "key", "Home", "Right" }));
+        QVERIFY2(screenShows({ { polar(45, 60), red }, { polar(135, 60), red }, { polar(225, 60), lightBlue },
+                                 { polar(315, 60), lightBlue } },
+                     30000),
+            "the input after the move was not handled");
+        qInfo("move of %d sectors: started after %lld ms; the storm of %d keys and as many clicks or drags "
+              "given from then to %lld ms; the move and all after it handled by %lld ms",
+            stormSectors, startedMs, stormSteps, stormGivenMs, move.elapsed());
+
+        QVERIFY(xdotool({ "key", "shift+F2" }));
+        QVERIFY2(program.waitForFinished(20000), "Shift+F2 did not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
+
+SANSU_TEST(InputStormTest)
+#include "tst_inputstorm.moc"
