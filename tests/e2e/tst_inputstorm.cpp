@@ -154,6 +154,8 @@ private slots:
         QVERIFY(xdotool(storm));
         const qint64 stormGivenMs = move.elapsed();
         QVERIFY2(program.state() == QProcess::Running, "the program ended in the storm");
+        // The last sector, the last to leave the circle, is still in it: the storm came during the move.
+        QVERIFY2(near(x.screenshot().pixel(polar(356.4, 60)), lightBlue), "the move was over before the storm");
 
         // Last, on the sector bar: three sectors, then four; the four quarters show once the
         // move and everything given during it have been handled.
