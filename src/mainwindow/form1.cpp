@@ -13,7 +13,10 @@
 #include "print/gpriyn.h"
 #include "resources/pictures.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
@@ -53,6 +56,8 @@ QScrollBar* makeScrollBar(QWidget* parent, const char* name, int minimum, int ma
     bar->setPageStep(1);
     // A dragged thumb changes the value once, where it is dropped.
     bar->setTracking(false);
+    // QScrollBar inverts its controls for the wheel, which also turns the left and right keys round.
+    bar->setInvertedControls(false);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
@@ -71,10 +76,11 @@ MainWindow::MainWindow(FigureSettings& settings, QWidget* parent)
     setCentralWidget(boardWidget);
     createControls();
     createMenus();
+    connectControls();
     connectMenus();
-    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Clicked);
     ui::placeWindow(this, 30, 1830, 9510, 2760);
     created();
+    qApp->installEventFilter(this);
 }
 
 void MainWindow::createControls()
@@ -153,6 +159,17 @@ void MainWindow::createMenus()
     help->addAction("配布など(&U)")->setObjectName("IDM_Haihu");
 }
 
+void MainWindow::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Clicked);
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::toggleMoveMode);
+    connect(Command3, &QPushButton::clicked, this, &MainWindow::originalCircle);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &MainWindow::sectorCountChanged);
+    connect(
+        HScroll2, &QScrollBar::valueChanged, this, [this](int value) { settings.DelayCount = std::int16_t(value); });
+    connect(boardWidget, &Board::pointerMoved, this, &MainWindow::writeOnBoard);
+}
+
 void MainWindow::connectMenus()
 {
     auto onMenu = [this](const char* name, auto handler) {
@@ -217,4 +234,73 @@ void MainWindow::activated()
 {
     boardWidget->clear();
     DrawDividedCircle(*boardWidget, settings);
+}
+
+void MainWindow::sectorCountChanged(int value)
+{
+    settings.setSectorCount(std::int16_t(value));
+    Label1->setText(QString::number(settings.SectorCount()));
+    settings.SetColors();
+    boardWidget->clear();
+    DrawDividedCircle(*boardWidget, settings);
+}
+
+void MainWindow::toggleMoveMode()
+{
+    if (moveMode == 0) {
+        moveMode = 1;
+        Label3->setText("簡易移動");
+    } else if (moveMode == 1) {
+        moveMode = 0;
+        Label3->setText("通常移動");
+    }
+}
+
+void MainWindow::originalCircle()
+{
+    settings.SetColors();
+    DrawDividedCircle(*boardWidget, settings);
+}
+
+void MainWindow::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
+{
+    // A drag that started on the board still reports moves over the controls; those write nothing.
+    const QPoint pixel = (twips / Board::twipsPerPixel).toPoint();
+    for (const QWidget* control : boardWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && control->geometry().contains(pixel))
+            return;
+    if (buttons == Qt::LeftButton) {
+        boardWidget->setFillColour(White);
+        boardWidget->circle(twips.x(), twips.y(), 50, White);
+    } else if (buttons == Qt::RightButton) {
+        boardWidget->setFillColour(Black);
+        boardWidget->circle(twips.x(), twips.y(), 60, Black);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget())
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    // Only the Shift bit counts: Ctrl+Shift+F2 and Alt+Shift+F2 end the program as well.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & Qt::ShiftModifier) && key->key() == Qt::Key_F2) {
+        endProgram();
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram();
+}
+
+void MainWindow::endProgram()
+{
+    QCoreApplication::exit(0);
 }

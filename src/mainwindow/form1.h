@@ -39,16 +39,26 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Key preview: sees every key press for this window before the control with the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Ends the program at once, with nothing saved; a seam so tests can watch it.
+    virtual void endProgram();
 
 private:
     void createControls();
     void createMenus();
+    void connectControls();
     void connectMenus();
     void created();
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();
     // "スタート": runs the move that MoveMode selects.
     void Command1Clicked();
+    void sectorCountChanged(int value);
+    void toggleMoveMode();
+    void originalCircle();
+    void writeOnBoard(Qt::MouseButtons buttons, QPointF twips);
 
     FigureSettings& settings;
     std::int16_t moveMode = 0;
