@@ -12,10 +12,10 @@ packages=(cmake ninja-build g++ qt6-base-dev libcups2-dev fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
-    # file with its UTF-8 twin (Python's codec tests).
+    # file with its UTF-8 twin (Python's codec tests), the desktop entry's check.
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
-        libpython3.11-testsuite)
+        libpython3.11-testsuite desktop-file-utils)
 fi
 
 missing=()

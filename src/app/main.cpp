@@ -1,7 +1,6 @@
+#include "app/startup.h"
 #include "board/uistyle.h"
 #include "dialogs/messagebox.h"
-#include "figure/figuresettings.h"
-#include "mainwindow/form1.h"
 
 #include <QApplication>
 
@@ -10,10 +9,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     ui::applyJapaneseDefaultFont();
-
-    FigureSettings settings;
-    settings.assignStartValues();
-    MainWindow form1(settings);
-    form1.showMaximized();
+    StartUp startUp;
     return app.exec();
 }

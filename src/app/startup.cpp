@@ -1,0 +1,36 @@
+#include "app/startup.h"
+
+#include "app/form2.h"
+#include "app/syuryo.h"
+#include "mainwindow/form1.h"
+
+StartUp::StartUp()
+{
+    form2 = new Form2(figureSettings);
+    // Queued behind the title's own deletion, so that it is gone before the main window is made.
+    connect(form2, &Form2::timeUp, this, &StartUp::showMainWindow, Qt::QueuedConnection);
+    form2->show();
+}
+
+StartUp::~StartUp()
+{
+    delete form2;
+}
+
+Form2* StartUp::titleScreen() const
+{
+    return form2;
+}
+
+void StartUp::showMainWindow()
+{
+    form1 = std::make_unique<MainWindow>(figureSettings);
+    connect(form1.get(), &MainWindow::exitRequested, this, &StartUp::confirmExit);
+    form1->showMaximized();
+    emit mainWindowShown();
+}
+
+void StartUp::confirmExit()
+{
+    form1->openModal(new Syuryo(form1.get()));
+}

@@ -1,0 +1,136 @@
+#include "resources/pictures.h"
+
+#include "testregistry.h"
+#include "xsession.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+// `cmake --install` into a fresh prefix, then the installed program, started elsewhere.
+class InstallTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir prefix;
+    XSession x;
+
+    QString installed(const QString& path) const { return prefix.filePath(path); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(prefix.isValid());
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(SANSU_CMAKE, { "--install", SANSU_BINARY_DIR, "--prefix", prefix.path() });
+        QVERIFY(install.waitForFinished(60000));
+        QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    }
+
+    void cleanupTestCase() { x.stop(); }
+
+    void executable()
+    {
+        const QFileInfo program(installed("bin/sansu-zukai"));
+        QVERIFY(program.isFile());
+        QVERIFY(program.isExecutable());
+    }
+
+    void desktopEntry()
+    {
+        const QString path = installed("share/applications/sansu-zukai.desktop");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (const char* line : { "Name=算数図解", "Exec=sansu-zukai", "Icon=sansu-zukai", "Categories=Education;Math;",
+                 "Terminal=false", "Type=Application" })
+            QVERIFY2(lines.contains(line), line);
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("Comment="); }));
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start("desktop-file-validate", { path });
+        QVERIFY2(validate.waitForFinished(), "desktop-file-validate (desktop-file-utils) is missing");
+        QVERIFY2(validate.exitCode() == 0 && validate.readAll().trimmed().isEmpty(), qPrintable(path));
+    }
+
+    void icons_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : { 16, 32, 48, 64, 128, 256 })
+            QTest::addRow("%dx%d", size, size) << size;
+    }
+
+    void icons()
+    {
+        QFETCH(int, size);
+        const QImage icon(installed(QString("share/icons/hicolor/%1x%1/apps/sansu-zukai.png").arg(size)));
+        QCOMPARE(icon.size(), QSize(size, size));
+        const QImage drawn = pictures::programIcon().convertToFormat(icon.format());
+        if (size == 32)
+            QCOMPARE(icon, drawn);
+        // Enlarged without smoothing: every pixel is one of the drawn icon's pixels.
+        if (size >= 32 && size % 32 == 0) {
+            const int k = size / 32;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    QCOMPARE(icon.pixel(x, y), drawn.pixel(x / k, y / k));
+        }
+    }
+
+    // Started from a directory without documents, the installed program finds them where they
+    // were installed and shows one: 操作説明 from the help menu, its text in the white text box.
+    void installedProgramShowsADocumentFromAnotherDirectory()
+    {
+        QVERIFY(QFileInfo(installed("share/sansu-zukai/Sousa.txt")).isFile());
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+        QTemporaryDir elsewhere;
+        QProcess program;
+        program.setProcessEnvironment(x.environment());
+        program.setWorkingDirectory(elsewhere.path());
+        program.start(installed("bin/sansu-zukai"), {});
+        QVERIFY(program.waitForStarted());
+        auto finish = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+        });
+        QString main;
+        QVERIFY2(XSession::waitFor([&] {
+            main = x.findWindows("^算数「図解」　byR.Hollin$").value(0);
+            return !main.isEmpty() && QString::fromLatin1(x.run("xdotool", { "getactivewindow" })).trimmed() == main;
+        }),
+            "the installed program's main window did not appear");
+        x.run("xdotool", { "key", "alt+h" });
+        x.run("xdotool", { "key", "q" });
+        QString viewer;
+        QVERIFY2(XSession::waitFor([&] {
+            viewer = x.findWindows("^操作説明$").value(0);
+            return !viewer.isEmpty() || !x.findWindows("^算数図解$").isEmpty();
+        }),
+            "neither the viewer nor a message appeared");
+        QVERIFY2(!viewer.isEmpty(), "the program did not find its documents");
+        // Dark text on the white text box, which starts 600 twips down.
+        QVERIFY2(XSession::waitFor([&] {
+            const QRect window = x.windowGeometry(viewer);
+            const QImage box = x.screenshot().copy(window.x() + 6, window.y() + 42, 600, 200);
+            int white = 0, dark = 0;
+            for (int py = 0; py < box.height(); ++py)
+                for (int px = 0; px < box.width(); ++px) {
+                    const int grey = qGray(box.pixel(px, py));
+                    white += grey > 240;
+                    dark += grey < 100;
+                }
+            return white > 10000 && dark > 200;
+        }),
+            "the viewer shows no text");
+    }
+};
+
+SANSU_TEST(InstallTest)
+#include "tst_install.moc"

@@ -1,0 +1,190 @@
+#include "app/form2.h"
+#include "app/startup.h"
+#include "board/uistyle.h"
+#include "mainwindow/form1.h"
+#include "resources/titlepicture.h"
+
+#include "testregistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+const QColor green(0, 255, 0);
+const QColor magenta(255, 0, 255);
+const QColor blue(0, 0, 255);
+
+int count(const QImage& image, QColor colour, QRect area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+} // namespace
+
+// Start-up: the title screen with the start values, then the maximised main window.
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StartUp> startUp;
+
+    Form2* title() const { return startUp->titleScreen(); }
+
+private slots:
+    void init()
+    {
+        startUp = std::make_unique<StartUp>();
+        QVERIFY(title());
+        QVERIFY(QTest::qWaitForWindowExposed(title()));
+    }
+
+    void cleanup() { startUp.reset(); }
+
+    void settingsHoldTheStartValues()
+    {
+        const FigureSettings& s = startUp->settings();
+        QCOMPARE(s.SectorCount(), 3);
+        QCOMPARE(s.PiValue, 3.14159f);
+        QCOMPARE(s.SectorAngle(), 2.0f * 3.14159f / 3.0f);
+        QCOMPARE(s.CenterX, 1800);
+        QCOMPARE(s.CenterY, 3500);
+        QCOMPARE(s.Radius, 1500);
+        QCOMPARE(s.UpperLine, 0u);
+        QCOMPARE(s.LowerLine, 0u);
+        QCOMPARE(s.UpperFill, 255u);
+        QCOMPARE(s.LowerFill, 0xFF8080u);
+        QCOMPARE(s.ChosenUpperLine, 0u);
+        QCOMPARE(s.ChosenLowerLine, 0u);
+        QCOMPARE(s.ChosenUpperFill, 255u);
+        QCOMPARE(s.ChosenLowerFill, 0xFF8080u);
+        QCOMPARE(s.DelayCount, 10000);
+        QVERIFY(!startUp->mainWindow());
+    }
+
+    void titleWindow()
+    {
+        Form2* w = title();
+        QCOMPARE(w->objectName(), QString("Form2"));
+        QVERIFY(w->isWindow());
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w->geometry(), ui::twips(885, 1380, 7035, 4470));
+        QCOMPARE(w->palette().color(QPalette::Window), green);
+        QCOMPARE(w->windowIcon().availableSizes().value(0), QSize(32, 32));
+        auto* timer = w->findChild<QTimer*>("Timer1");
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 2000);
+        // The panel looks uniform: the corners and the space between the labels are green.
+        const QImage shot = w->grab().toImage();
+        for (QPoint p : { QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), QPoint(300, 150) })
+            QCOMPARE(shot.pixelColor(p), green);
+    }
+
+    void titleControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QColor>("textColour"); // invalid: the default
+        QTest::addColumn<double>("pointSize"); // 0: the default font
+        const QColor none;
+        QTest::newRow("Label3 school level") << "Label3"
+                                             << "小学校　算数　５年" << QRect(240, 240, 2295, 255) << none << 0.0;
+        QTest::newRow("Label1 title") << "Label1"
+                                      << "『　算数図解 』　 Ver.1.3" << QRect(1200, 1200, 4455, 255) << magenta << 13.5;
+        QTest::newRow("Label2 subject") << "Label2"
+                                        << "（円の面積の公式を等分法によって導く）" << QRect(1320, 1800, 4575, 255)
+                                        << none << 0.0;
+        QTest::newRow("Label5 date") << "Label5"
+                                     << "1996.11" << QRect(2520, 3600, 855, 255) << none << 0.0;
+        QTest::newRow("Label4 author") << "Label4"
+                                       << "by Ryota Hollin" << QRect(4080, 3600, 1935, 255) << none << 0.0;
+    }
+
+    void titleControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, twipsRect);
+        QFETCH(QColor, textColour);
+        QFETCH(double, pointSize);
+        auto* label = title()->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->geometry(), ui::twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+        QCOMPARE(label->palette().color(QPalette::Window), green);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        const QColor expectedText
+            = textColour.isValid() ? textColour : QApplication::palette().color(QPalette::WindowText);
+        QCOMPARE(label->palette().color(QPalette::WindowText), expectedText);
+        if (pointSize > 0) {
+            QCOMPARE(label->font().pointSizeF(), pointSize);
+            QVERIFY(label->font().bold());
+        } else {
+            QCOMPARE(label->font(), QApplication::font());
+        }
+    }
+
+    void picture()
+    {
+        const QImage picture = pictures::titlePicture();
+        QCOMPARE(picture.size(), QSize(100, 100));
+        QCOMPARE(picture.format(), QImage::Format_Indexed8);
+        QVERIFY(picture.colorCount() <= 256);
+        QCOMPARE(picture, pictures::titlePicture());
+        const QRect whole = picture.rect();
+        for (QPoint corner : { whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight() })
+            QCOMPARE(picture.pixelColor(corner), green);
+        // The disc's face, its blue side below, and the sector out at the upper right.
+        QVERIFY(count(picture, magenta, QRect(0, 50, 50, 50)) > 500);
+        QVERIFY(count(picture, blue, QRect(0, 75, 100, 25)) > 200);
+        QVERIFY(count(picture, magenta, QRect(60, 20, 40, 20)) > 50);
+        QCOMPARE(count(picture, green, whole) + count(picture, magenta, whole) + count(picture, blue, whole)
+                + count(picture, QColor(0, 0, 128), whole),
+            100 * 100);
+    }
+
+    void pictureShownUnscaled()
+    {
+        auto* image = title()->findChild<QLabel*>("Image1");
+        QVERIFY(image);
+        QCOMPARE(image->geometry(), ui::twips(600, 2280, 1500, 1500));
+        QCOMPARE(image->pixmap().size(), QSize(100, 100));
+        const QImage shot = title()->grab(image->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot, pictures::titlePicture().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void mainWindowFollowsAndTitleIsGone()
+    {
+        QPointer<Form2> form2 = title();
+        // A close request (Alt+F4) before the time is up is refused: the main window must follow.
+        QVERIFY(!form2->close());
+        QVERIFY(form2->isVisible());
+        QVERIFY(!startUp->mainWindow());
+        // The title is destroyed before the main window is made.
+        bool titleGoneFirst = false;
+        connect(startUp.get(), &StartUp::mainWindowShown, this, [&] { titleGoneFirst = form2.isNull(); });
+        QTRY_VERIFY_WITH_TIMEOUT(startUp->mainWindow() && startUp->mainWindow()->isVisible(), 10000);
+        QVERIFY(titleGoneFirst);
+        MainWindow* form1 = startUp->mainWindow();
+        QVERIFY(form1->isMaximized());
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        QVERIFY(form2.isNull());
+        QVERIFY(!startUp->titleScreen());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(w->objectName() != "Form2", "the title window still exists");
+        // The main window shows the settings the title screen gave their start values.
+        QCOMPARE(form1->findChild<QLabel*>("Label1")->text(), QString("3"));
+    }
+};
+
+SANSU_TEST(StartUpTest)
+#include "tst_startup.moc"
