@@ -91,10 +91,9 @@ private:
 
     void key(const QString& keys) { x.run("xdotool", { "key", "--clearmodifiers", keys }); }
 
-    void click(QPoint p, int button = 1)
+    void click(QPoint p)
     {
-        x.run("xdotool",
-            { "mousemove", QString::number(p.x()), QString::number(p.y()), "click", QString::number(button) });
+        x.run("xdotool", { "mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1" });
     }
 
     bool active(const QString& id) const
@@ -102,14 +101,15 @@ private:
         return QString::fromLatin1(x.run("xdotool", { "getactivewindow" })).trimmed() == id;
     }
 
+    // The id of the window once it is there and active; empty when it does not come.
     QString waitForWindow(const QString& pattern)
     {
         QString id;
-        XSession::waitFor([&] {
+        const bool came = XSession::waitFor([&] {
             id = x.findWindows(pattern).value(0);
             return !id.isEmpty() && active(id);
         });
-        return id;
+        return came ? id : QString();
     }
 
     bool waitUntilGone(const QString& pattern)
@@ -255,9 +255,12 @@ private slots:
         if (!QTest::currentTestFailed())
             return;
         broken = true;
-        const QString file = QString(SANSU_BINARY_DIR "/tests/e2e/lesson-%1.png").arg(QTest::currentTestFunction());
+        QString step = QTest::currentTestFunction();
+        if (QTest::currentDataTag())
+            step += QString("-") + QString::fromUtf8(QTest::currentDataTag());
+        const QString file = SANSU_BINARY_DIR "/tests/e2e/lesson-" + step + ".png";
         (shot.isNull() ? x.screenshot() : shot).save(file);
-        qWarning("step %s failed; its screenshot: %s", QTest::currentTestFunction(), qPrintable(file));
+        qWarning("step %s failed; its screenshot: %s", qPrintable(step), qPrintable(file));
     }
 
     void cleanupTestCase()
