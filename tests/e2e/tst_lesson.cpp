@@ -1,6 +1,7 @@
 #include "figure/figuresettings.h"
 #include "figure/sectorgeometry.h"
 #include "privatecups.h"
+#include "screencolour.h"
 #include "testregistry.h"
 #include "xsession.h"
 
@@ -23,12 +24,6 @@ const Colour pickedColour = colourFromRgb(0x12, 0xab, 0x34);
 QColor toQColor(Colour c)
 {
     return QColor(redOf(c), greenOf(c), blueOf(c));
-}
-
-bool near(QColor c, QColor expected)
-{
-    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
-        && std::abs(c.blue() - expected.blue()) <= 8;
 }
 
 QString exactly(const QString& title)
@@ -125,7 +120,7 @@ private:
         QRect label;
         for (int py = window.top(); py < window.top() + 150; ++py)
             for (int px = window.left(); px < window.left() + 300; ++px)
-                if (near(at(QPoint(px, py)), lightCyan))
+                if (nearColour(at(QPoint(px, py)), lightCyan))
                     label |= QRect(px, py, 1, 1);
         if (label.isEmpty())
             return false;
@@ -148,7 +143,7 @@ private:
         for (int i = 0; i < n; ++i) {
             const QPoint inside = point((i + 0.5) * theta, r);
             const QColor fill = toQColor(i < h ? s.UpperFill : s.LowerFill);
-            if (!near(at(inside), fill))
+            if (!nearColour(at(inside), fill))
                 return QString("sector %1 of %2 is %3 at %4,%5, not %6")
                     .arg(i)
                     .arg(n)
@@ -160,7 +155,7 @@ private:
             bool drawn = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    drawn = drawn || near(at(edge + QPoint(dx, dy)), line);
+                    drawn = drawn || nearColour(at(edge + QPoint(dx, dy)), line);
             if (!drawn)
                 return QString("no %1 radius before sector %2 of %3 at %4,%5")
                     .arg(line.name())
@@ -182,7 +177,7 @@ private:
             const QPoint inside = i < h ? board(UpSectorX(s, i), s.CenterY - depth)
                                         : board(DownSectorX(s, i), s.CenterY - lift(s) + depth);
             const QColor fill = toQColor(i < h ? s.UpperFill : s.LowerFill);
-            if (!near(at(inside), fill))
+            if (!nearColour(at(inside), fill))
                 return QString("placed sector %1 is %2 at %3,%4, not %5")
                     .arg(i)
                     .arg(at(inside).name())
@@ -200,7 +195,7 @@ private:
             for (double r : { 0.3, 0.6, 0.9 }) {
                 const double a = (k + 0.5) * M_PI / 6;
                 const QPoint p = board(s.CenterX + r * s.Radius * std::cos(a), s.CenterY - r * s.Radius * std::sin(a));
-                if (!near(at(p), Qt::black))
+                if (!nearColour(at(p), Qt::black))
                     return QString("the circle's place is %1 at %2,%3").arg(at(p).name()).arg(p.x()).arg(p.y());
             }
         return QString();
@@ -363,14 +358,14 @@ private slots:
         x.run("xdotool", { "mousedown", "1" });
         for (int k = 1; k <= 8; ++k) {
             x.run("xdotool", { "mousemove", QString::number(dot(k).x()), QString::number(dot(k).y()) });
-            QVERIFY2(screenShows([&] { return near(at(dot(k)), Qt::white) ? QString() : at(dot(k)).name(); }),
+            QVERIFY2(screenShows([&] { return nearColour(at(dot(k)), Qt::white) ? QString() : at(dot(k)).name(); }),
                 qPrintable(QString("no white dot %1: ").arg(k) + problem));
         }
         x.run("xdotool", { "mouseup", "1" });
         screenshot();
         for (int k = 1; k < 8; ++k) {
             const QPoint between = (dot(k) + dot(k + 1)) / 2;
-            QVERIFY2(near(at(between), Qt::black), "the dots are joined");
+            QVERIFY2(nearColour(at(between), Qt::black), "the dots are joined");
         }
     }
 
@@ -389,7 +384,7 @@ private slots:
             if (wrong.isEmpty())
                 wrong = circlePlaceDiffers(s);
             const QPoint dot = board(1500 + 450 * 4, 6300);
-            if (wrong.isEmpty() && !near(at(dot), Qt::black))
+            if (wrong.isEmpty() && !nearColour(at(dot), Qt::black))
                 wrong = "a white dot is left";
             return wrong;
         }),
