@@ -16,10 +16,7 @@ constexpr Colour magenta = 0xFF00FF;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    ui::setBackground(label, green);
-    return label;
+    return ui::label(parent, name, text, green);
 }
 } // namespace
 

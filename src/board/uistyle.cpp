@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace ui {
@@ -76,6 +78,22 @@ void placeWindow(QWidget* window, int left, int top, int width, int height)
     window->move(outer.topLeft());
     window->resize(outer.size());
     new OuterSizeFixer(window, outer.size());
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, Colour background)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(label, background);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
 }
 
 void setBackground(QWidget* widget, Colour background)

@@ -41,17 +41,10 @@ void place(QWidget* control, const QRect& r)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& r)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
+    QPushButton* button = ui::button(parent, name, text);
     button->setAutoDefault(false);
     place(button, r);
     return button;
-}
-
-MessageBox& platformMessageBox()
-{
-    static QtMessageBox messages;
-    return messages;
 }
 
 PrintChooser& platformPrintChooser()

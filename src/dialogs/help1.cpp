@@ -10,7 +10,7 @@ Help1::Help1(QWidget* parent)
     : QDialog(parent)
 {
     infowindow::design(this, "help1", "注意", 0xFF8080);
-    Label1 = infowindow::label(this, "Label1",
+    Label1 = ui::label(this, "Label1",
         "等分数を多くしたときは、スピードを速くするか、メインメニューで簡易移動を選ぶかして下さい。"
         "今のところアニメーション途中では、中断できませんのでよろしくお願いします。",
         0xFFC0C0);

@@ -17,19 +17,9 @@ void design(QDialog* window, const char* name, const QString& caption, Colour ba
     ui::setBackground(window, background);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, Colour background)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::setBackground(label, background);
-    return label;
-}
-
 QPushButton* cancelButton(QDialog* window)
 {
-    auto* button = new QPushButton("ｷｬﾝｾﾙ", window);
-    button->setObjectName("Command1");
+    auto* button = ui::button(window, "Command1", "ｷｬﾝｾﾙ");
     QObject::connect(button, &QPushButton::clicked, window, &QDialog::close);
     return button;
 }

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QDialog;
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -14,8 +13,6 @@ class QWidget;
 namespace infowindow {
 
 void design(QDialog* window, const char* name, const QString& caption, Colour background);
-// A static text, top-left aligned as the design draws it; opaque in the given colour.
-QLabel* label(QWidget* parent, const char* name, const QString& text, Colour background);
 // "ｷｬﾝｾﾙ": closes its window.
 QPushButton* cancelButton(QDialog* window);
 

@@ -44,7 +44,7 @@ Kaihatu::Kaihatu(OpenAbout openAbout, QWidget* parent)
         "作者：算数図解 開発チーム",
         "連絡先：プロジェクトの課題管理",
     };
-    Label1 = infowindow::label(this, "Label1", fields.join(fieldGap), 0x008000);
+    Label1 = ui::label(this, "Label1", fields.join(fieldGap), 0x008000);
     ui::setTextColour(Label1, 0x80FF80);
     Label1->setFont(ui::systemFont(13.5, true));
     Label1->setWordWrap(true);

@@ -18,22 +18,6 @@ constexpr Colour dialogBlue = 0xFFC0C0;
 constexpr Colour noteGreen = 0xC0FFC0;
 constexpr Colour frameCyan = 0xFFFFC0;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, Colour background)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::setBackground(label, background);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 // The design's "FA ｺﾞｼｯｸ"; where it is missing the program's Japanese gothic faces stand in.
 QFont faGothic(double pointSize)
 {
@@ -70,7 +54,7 @@ KelvaOPT::KelvaOPT(FigureSettings& settings, Surface& board, ColourPicker& picke
 
 void KelvaOPT::createControls()
 {
-    auto* Label15 = makeLabel(this, "Label15", ruleText(), noteGreen);
+    auto* Label15 = ui::label(this, "Label15", ruleText(), noteGreen);
     Label15->setWordWrap(true);
     ui::place(Label15, 360, 240, 4935, 1335);
     // The text is laid out for 20 full-width characters a line: the run of spaces then ends the
@@ -84,53 +68,53 @@ void KelvaOPT::createControls()
     ui::setBackground(Frame1, frameCyan);
     ui::place(Frame1, 360, 1680, 4935, 2775);
 
-    auto* Command1 = makeButton(this, "Command1", "ＯＫ");
+    auto* Command1 = ui::button(this, "Command1", "ＯＫ");
     ui::place(Command1, 5760, 480, 975, 615);
-    auto* Command6 = makeButton(this, "Command6", "ｷｬﾝｾﾙ");
+    auto* Command6 = ui::button(this, "Command6", "ｷｬﾝｾﾙ");
     ui::place(Command6, 5760, 1320, 975, 375);
 
     QWidget* f = Frame1;
-    auto* Label11 = makeLabel(f, "Label11", "3＜等分数＜100の時", frameCyan);
+    auto* Label11 = ui::label(f, "Label11", "3＜等分数＜100の時", frameCyan);
     Label11->setFont(faGothic(12));
     ui::place(Label11, 600, 240, 2175, 255);
-    auto* Label12 = makeLabel(f, "Label12", "(100以上の時)", frameCyan);
+    auto* Label12 = ui::label(f, "Label12", "(100以上の時)", frameCyan);
     Label12->setFont(faGothic(9.75));
     ui::place(Label12, 3120, 240, 1215, 255);
 
-    ui::place(makeLabel(f, "Label1", "上", frameCyan), 240, 600, 255, 255);
-    auto* Command2 = makeButton(f, "Command2", "わく線");
+    ui::place(ui::label(f, "Label1", "上", frameCyan), 240, 600, 255, 255);
+    auto* Command2 = ui::button(f, "Command2", "わく線");
     ui::place(Command2, 600, 600, 855, 375);
-    Label7 = makeLabel(f, "Label7", QString(), Black);
+    Label7 = ui::label(f, "Label7", QString(), Black);
     ui::place(Label7, 1680, 720, 1095, 255);
-    Label2 = makeLabel(f, "Label2", QString(), Black);
+    Label2 = ui::label(f, "Label2", QString(), Black);
     ui::place(Label2, 3240, 720, 735, 255);
-    auto* Command3 = makeButton(f, "Command3", "中ぬり");
+    auto* Command3 = ui::button(f, "Command3", "中ぬり");
     ui::place(Command3, 600, 1080, 855, 375);
-    Label8 = makeLabel(f, "Label8", QString(), Black);
+    Label8 = ui::label(f, "Label8", QString(), Black);
     ui::place(Label8, 1680, 1200, 1095, 255);
     // Black text on black: a plain black swatch, as the fill always is from 100 sectors on.
-    auto* Label3 = makeLabel(f, "Label3", "Label3", Black);
+    auto* Label3 = ui::label(f, "Label3", "Label3", Black);
     ui::setTextColour(Label3, Black);
     ui::place(Label3, 3240, 1200, 495, 255);
-    ui::place(makeLabel(f, "Label13", "つねに黒", frameCyan), 3720, 1200, 975, 255);
+    ui::place(ui::label(f, "Label13", "つねに黒", frameCyan), 3720, 1200, 975, 255);
     // Width 3 px marks the divider between the halves.
     new StraightLine(f, "Line3", 0, 1560, 4920, 1560, dialogBlue, 3);
 
-    ui::place(makeLabel(f, "Label4", "下", frameCyan), 240, 1680, 255, 255);
-    auto* Command4 = makeButton(f, "Command4", "わく線");
+    ui::place(ui::label(f, "Label4", "下", frameCyan), 240, 1680, 255, 255);
+    auto* Command4 = ui::button(f, "Command4", "わく線");
     ui::place(Command4, 600, 1680, 855, 375);
-    Label9 = makeLabel(f, "Label9", QString(), Black);
+    Label9 = ui::label(f, "Label9", QString(), Black);
     ui::place(Label9, 1680, 1680, 1095, 255);
-    Label5 = makeLabel(f, "Label5", QString(), Black);
+    Label5 = ui::label(f, "Label5", QString(), Black);
     ui::place(Label5, 3240, 1680, 735, 255);
-    auto* Command5 = makeButton(f, "Command5", "中ぬり");
+    auto* Command5 = ui::button(f, "Command5", "中ぬり");
     ui::place(Command5, 600, 2160, 855, 375);
-    Label10 = makeLabel(f, "Label10", QString(), Black);
+    Label10 = ui::label(f, "Label10", QString(), Black);
     ui::place(Label10, 1680, 2160, 1095, 255);
-    auto* Label6 = makeLabel(f, "Label6", "Label6", Black);
+    auto* Label6 = ui::label(f, "Label6", "Label6", Black);
     ui::setTextColour(Label6, Black);
     ui::place(Label6, 3240, 2160, 495, 255);
-    ui::place(makeLabel(f, "Label14", "つねに黒", frameCyan), 3720, 2160, 975, 255);
+    ui::place(ui::label(f, "Label14", "つねに黒", frameCyan), 3720, 2160, 975, 255);
     new StraightLine(f, "Line1", 2760, 1320, 3240, 840, dialogBlue);
     new StraightLine(f, "Line2", 2760, 2280, 3240, 1800, dialogBlue);
 

@@ -18,5 +18,8 @@ public:
     void tell(QWidget* parent, const QString& text) override;
 };
 
+// The program's one real message box.
+MessageBox& platformMessageBox();
+
 // The title every message box of the program carries.
 QString applicationTitle();

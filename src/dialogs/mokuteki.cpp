@@ -12,7 +12,7 @@ Mokuteki::Mokuteki(QWidget* parent)
     : QDialog(parent)
 {
     infowindow::design(this, "Mokuteki", "このプログラムの目的", 0xC0FFC0);
-    Label1 = infowindow::label(this, "Label1", "『円の面積の求め方』", 0xFFC0FF);
+    Label1 = ui::label(this, "Label1", "『円の面積の求め方』", 0xFFC0FF);
     ui::place(Label1, 120, 120, 2415, 255);
 
     Text1 = new TextBox(this);

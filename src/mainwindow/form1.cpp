@@ -31,9 +31,7 @@ constexpr Colour lightGreen = 0x80FF80;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, Colour background)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    ui::setBackground(label, background);
+    QLabel* label = ui::label(parent, name, text, background);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -41,8 +39,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, Colour
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
+    QPushButton* button = ui::button(parent, name, text);
     button->setAutoDefault(false);
     return button;
 }

@@ -19,16 +19,10 @@ PrintTarget& defaultPrinter()
     return printer;
 }
 
-MessageBox& messageBox()
-{
-    static QtMessageBox box;
-    return box;
-}
-
 } // namespace
 
 GPriYN::GPriYN(const FigureSettings& settings, QWidget* parent)
-    : GPriYN(settings, defaultPrinter(), messageBox(), parent)
+    : GPriYN(settings, defaultPrinter(), platformMessageBox(), parent)
 {
 }
 

@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace {
 
@@ -11,12 +11,52 @@ const QString noPrinter = QStringLiteral("プリンターが設定されてい�
 const QString noSpooler = QStringLiteral("印刷の受付（CUPS）に接続できません。");
 const QString refused = QStringLiteral("プリンターが印刷を受け付けませんでした。");
 
+// The few calls of libcups the program needs to hear the spooler's answer. libcups comes with
+// Qt's CUPS print plugin, which Qt loads only when printing is used; looking the calls up then,
+// instead of linking the library, keeps it and its chain of libraries out of every start-up.
+struct Cups {
+    int (*lastError)() = nullptr; // cupsLastError
+    const char* (*server)() = nullptr; // cupsServer
+    int (*port)() = nullptr; // ippPort
+    int (*encryption)() = nullptr; // cupsEncryption
+    void* (*connect)(const char*, int, void*, int, int, int, int, int*) = nullptr; // httpConnect2
+    void (*close)(void*) = nullptr; // httpClose
+
+    bool usable() const { return lastError && server && port && encryption && connect && close; }
+};
+
+constexpr int statusOkEventsComplete = 0x0007; // the last of IPP's successful status codes
+constexpr int familyUnspecified = 0; // AF_UNSPEC
+
+const Cups& cups()
+{
+    static const Cups api = [] {
+        Cups c;
+        void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+        if (!library)
+            library = dlopen("libcups.so.2", RTLD_NOW);
+        if (!library)
+            return c;
+        c.lastError = reinterpret_cast<decltype(c.lastError)>(dlsym(library, "cupsLastError"));
+        c.server = reinterpret_cast<decltype(c.server)>(dlsym(library, "cupsServer"));
+        c.port = reinterpret_cast<decltype(c.port)>(dlsym(library, "ippPort"));
+        c.encryption = reinterpret_cast<decltype(c.encryption)>(dlsym(library, "cupsEncryption"));
+        c.connect = reinterpret_cast<decltype(c.connect)>(dlsym(library, "httpConnect2"));
+        c.close = reinterpret_cast<decltype(c.close)>(dlsym(library, "httpClose"));
+        return c;
+    }();
+    return api;
+}
+
 bool spoolerReachable()
 {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    const Cups& c = cups();
+    if (!c.usable())
+        return false;
+    void* http = c.connect(c.server(), c.port(), nullptr, familyUnspecified, c.encryption(), 1, 5000, nullptr);
     if (!http)
         return false;
-    httpClose(http);
+    c.close(http);
     return true;
 }
 
@@ -35,7 +75,8 @@ PrintFailure DefaultPrinter::close(bool handedOver)
 {
     if (!handedOver)
         return spoolerReachable() ? QString() : noSpooler;
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    // Without libcups there is no spooler: Qt printed to a file or through another system.
+    if (!cups().usable() || cups().lastError() <= statusOkEventsComplete)
         return std::nullopt;
     return spoolerReachable() ? refused : noSpooler;
 }

@@ -1,3 +1,4 @@
+#include "screencolour.h"
 #include "testregistry.h"
 #include "xsession.h"
 
@@ -12,13 +13,6 @@ const QString mainTitle = "算数「図解」　byR.Hollin";
 const QString dialogTitle = "^オプション$";
 const QString pickerTitle = "^Select Color$";
 const QColor picked(0x12, 0xab, 0x34);
-
-bool near(QRgb pixel, QColor expected)
-{
-    const QColor c(pixel);
-    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
-        && std::abs(c.blue() - expected.blue()) <= 8;
-}
 
 // A point of a dialog's client area given in twips, on the screen.
 QPoint onScreen(const QRect& client, int x, int y)
@@ -107,7 +101,7 @@ private slots:
         QImage shot;
         QVERIFY2(XSession::waitFor([&] {
             shot = x.screenshot();
-            return near(shot.pixel(label8), picked) && near(shot.pixel(label2), picked);
+            return nearColour(shot.pixel(label8), picked) && nearColour(shot.pixel(label2), picked);
         }),
             "the swatches do not show the picked colour");
 
@@ -125,7 +119,7 @@ private slots:
             for (int py = window.top(); py < window.bottom() && py < shot.height(); ++py)
                 for (int px = window.left(); px < window.left() + 400 && px < shot.width(); ++px) {
                     const QRgb p = shot.pixel(px, py);
-                    if (near(p, picked) || near(p, lightBlue))
+                    if (nearColour(p, picked) || nearColour(p, lightBlue))
                         figure |= QRect(px, py, 1, 1);
                 }
             return figure.width() > 190 && figure.height() > 190;
@@ -136,9 +130,9 @@ private slots:
             const double a = degrees * M_PI / 180;
             return shot.pixel(centre.x() + int(60 * std::cos(a)), centre.y() - int(60 * std::sin(a)));
         };
-        QVERIFY(near(at(60), picked));
-        QVERIFY(near(at(180), picked));
-        QVERIFY(near(at(300), lightBlue));
+        QVERIFY(nearColour(at(60), picked));
+        QVERIFY(nearColour(at(180), picked));
+        QVERIFY(nearColour(at(300), lightBlue));
     }
 };
 

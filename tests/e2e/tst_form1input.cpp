@@ -1,3 +1,4 @@
+#include "screencolour.h"
 #include "testregistry.h"
 #include "xsession.h"
 
@@ -10,12 +11,6 @@ namespace {
 const QString mainTitle = "算数「図解」　byR.Hollin";
 const QColor red(255, 0, 0), lightBlue(128, 128, 255), white(255, 255, 255), black(0, 0, 0);
 
-bool near(QRgb pixel, QColor expected)
-{
-    const QColor c(pixel);
-    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
-        && std::abs(c.blue() - expected.blue()) <= 8;
-}
 } // namespace
 
 // Keyboard and mouse on the running program in a real X server.
@@ -69,7 +64,7 @@ private:
         return XSession::waitFor([&] {
             const QImage shot = x.screenshot();
             for (const auto& [point, colour] : pixels)
-                if (!near(shot.pixel(point), colour))
+                if (!nearColour(shot.pixel(point), colour))
                     return false;
             return true;
         });
@@ -103,7 +98,7 @@ private slots:
             figure = QRect();
             for (int py = window.top(); py < window.bottom(); ++py)
                 for (int px = window.left(); px < window.left() + 400; ++px)
-                    if (near(shot.pixel(px, py), red) || near(shot.pixel(px, py), lightBlue))
+                    if (nearColour(shot.pixel(px, py), red) || nearColour(shot.pixel(px, py), lightBlue))
                         figure |= QRect(px, py, 1, 1);
             return figure.width() > 190 && figure.height() > 190;
         }),
@@ -184,14 +179,14 @@ private slots:
         x.run(tool, arguments.replaceInStrings("WINDOW", id), &status);
         QCOMPARE(status, 0);
         // The request came while the upper half moved: the lower sector is still in the circle.
-        QVERIFY2(program.state() == QProcess::Running && near(x.screenshot().pixel(polar(300, 60)), lightBlue),
+        QVERIFY2(program.state() == QProcess::Running && nearColour(x.screenshot().pixel(polar(300, 60)), lightBlue),
             "the move did not go on after the request");
         // The move goes on until the lower sector, the last one, leaves the circle.
         bool lowerSectorLeft = false;
         QVERIFY(XSession::waitFor([&] {
             if (program.state() == QProcess::NotRunning)
                 return true;
-            lowerSectorLeft = !near(x.screenshot().pixel(polar(300, 60)), lightBlue);
+            lowerSectorLeft = !nearColour(x.screenshot().pixel(polar(300, 60)), lightBlue);
             return lowerSectorLeft;
         }));
         QVERIFY2(lowerSectorLeft, "the program ended before the move was over");

@@ -1,3 +1,4 @@
+#include "screencolour.h"
 #include "testregistry.h"
 #include "xsession.h"
 
@@ -13,13 +14,6 @@ const QColor red(255, 0, 0), lightBlue(128, 128, 255), black(0, 0, 0);
 constexpr double twipsPerPixel = 15;
 constexpr int stormSectors = 50;
 constexpr int stormSteps = 150;
-
-bool near(QRgb pixel, QColor expected)
-{
-    const QColor c(pixel);
-    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
-        && std::abs(c.blue() - expected.blue()) <= 8;
-}
 } // namespace
 
 // Hundreds of clicks and keys given to the real program while a move runs: the move finishes,
@@ -63,7 +57,7 @@ private:
             [&] {
                 const QImage shot = x.screenshot();
                 for (const auto& [point, colour] : pixels)
-                    if (!near(shot.pixel(point), colour))
+                    if (!nearColour(shot.pixel(point), colour))
                         return false;
                 return true;
             },
@@ -105,7 +99,7 @@ private slots:
             figure = QRect();
             for (int py = window.top(); py < window.bottom(); ++py)
                 for (int px = window.left(); px < window.left() + 400; ++px)
-                    if (near(shot.pixel(px, py), red) || near(shot.pixel(px, py), lightBlue))
+                    if (nearColour(shot.pixel(px, py), red) || nearColour(shot.pixel(px, py), lightBlue))
                         figure |= QRect(px, py, 1, 1);
             return figure.width() > 190 && figure.height() > 190;
         }),
@@ -155,7 +149,7 @@ private slots:
         const qint64 stormGivenMs = move.elapsed();
         QVERIFY2(program.state() == QProcess::Running, "the program ended in the storm");
         // The last sector, the last to leave the circle, is still in it: the storm came during the move.
-        QVERIFY2(near(x.screenshot().pixel(polar(356.4, 60)), lightBlue), "the move was over before the storm");
+        QVERIFY2(nearColour(x.screenshot().pixel(polar(356.4, 60)), lightBlue), "the move was over before the storm");
 
         // Last, on the sector bar: three sectors, then four; the four quarters show once the
         // move and everything given during it have been handled.

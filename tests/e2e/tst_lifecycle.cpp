@@ -1,3 +1,4 @@
+#include "screencolour.h"
 #include "testregistry.h"
 #include "xsession.h"
 
@@ -17,12 +18,6 @@ QRect twips(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-bool near(QColor c, QColor expected)
-{
-    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
-        && std::abs(c.blue() - expected.blue()) <= 8;
-}
-
 // A window's controls, in twips of its client area.
 using Controls = QList<QRect>;
 
@@ -37,7 +32,7 @@ QString compareWithDesign(const QImage& shot, QRect client, QColor background, c
     int stray = 0;
     for (int py = client.top(); py <= client.bottom(); ++py)
         for (int px = client.left(); px <= client.right(); ++px) {
-            if (near(shot.pixelColor(px, py), background))
+            if (nearColour(shot.pixelColor(px, py), background))
                 continue;
             bool inside = false;
             for (int i = 0; i < rects.size(); ++i)
@@ -101,7 +96,7 @@ private:
         int n = 0;
         for (int py = window.top() + 80; py < window.top() + 350 && py < shot.height(); ++py)
             for (int px = window.left(); px < window.left() + 300; ++px)
-                n += near(shot.pixelColor(px, py), QColor(255, 0, 0));
+                n += nearColour(shot.pixelColor(px, py), QColor(255, 0, 0));
         return n;
     }
 
@@ -169,7 +164,7 @@ private slots:
         int magenta = 0;
         for (int py = label.top(); py <= label.bottom(); ++py)
             for (int px = label.left(); px <= label.right(); ++px)
-                magenta += near(shot.pixelColor(px, py), QColor(255, 0, 255));
+                magenta += nearColour(shot.pixelColor(px, py), QColor(255, 0, 255));
         QVERIFY(magenta > 100);
 
         QString main;

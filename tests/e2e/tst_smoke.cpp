@@ -1,3 +1,4 @@
+#include "screencolour.h"
 #include "testregistry.h"
 #include "xsession.h"
 
@@ -8,13 +9,6 @@
 
 namespace {
 const QString mainTitle = "算数「図解」　byR.Hollin";
-
-bool near(QRgb pixel, QColor expected)
-{
-    const QColor c(pixel);
-    return std::abs(c.red() - expected.red()) <= 8 && std::abs(c.green() - expected.green()) <= 8
-        && std::abs(c.blue() - expected.blue()) <= 8;
-}
 } // namespace
 
 // The program in a real X server: the maximised main window with the divided circle.
@@ -67,7 +61,7 @@ private slots:
             for (int py = window.top(); py < window.bottom() && py < shot.height(); ++py)
                 for (int px = window.left(); px < window.left() + 400 && px < shot.width(); ++px) {
                     const QRgb p = shot.pixel(px, py);
-                    if (near(p, red) || near(p, lightBlue))
+                    if (nearColour(p, red) || nearColour(p, lightBlue))
                         figure |= QRect(px, py, 1, 1);
                 }
             return figure.width() > 190;
@@ -89,9 +83,9 @@ private slots:
             const double a = degrees * M_PI / 180;
             return shot.pixel(centre.x() + int(60 * std::cos(a)), centre.y() - int(60 * std::sin(a)));
         };
-        QVERIFY2(near(at(60), red), qPrintable(where));
-        QVERIFY2(near(at(180), red), qPrintable(where));
-        QVERIFY2(near(at(300), lightBlue), qPrintable(where));
+        QVERIFY2(nearColour(at(60), red), qPrintable(where));
+        QVERIFY2(nearColour(at(180), red), qPrintable(where));
+        QVERIFY2(nearColour(at(300), lightBlue), qPrintable(where));
     }
 };
 
