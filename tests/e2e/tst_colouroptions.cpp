@@ -60,15 +60,8 @@ private slots:
 
     void pickedColourFillsTheUpperHalf()
     {
-        program.setProcessEnvironment(x.environment());
-        program.start(SANSU_EXECUTABLE, {});
-        QVERIFY(program.waitForStarted());
-        QString main;
-        QVERIFY2(XSession::waitFor([&] {
-            main = x.findWindows(mainTitle).value(0);
-            return !main.isEmpty() && x.property(main, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
-        }),
-            "the maximised main window did not appear");
+        QString main = x.startMainWindow(program, SANSU_EXECUTABLE);
+        QVERIFY2(!main.isEmpty(), "the maximised main window did not appear");
         x.run("xdotool", { "windowactivate", "--sync", main });
         QVERIFY2(waitForActive(mainTitle, &main), "the main window is not active");
 

@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace {
-const QString mainTitle = "算数「図解」　byR.Hollin";
 const QColor red(255, 0, 0), lightBlue(128, 128, 255), white(255, 255, 255), black(0, 0, 0);
 
 } // namespace
@@ -82,15 +81,8 @@ private slots:
     // Each case starts the program afresh and waits for the circle with the focus on the window.
     void init()
     {
-        program.setProcessEnvironment(x.environment());
-        program.start(SANSU_EXECUTABLE, {});
-        QVERIFY(program.waitForStarted());
-        QVERIFY2(XSession::waitFor([&] {
-            id = x.findWindows(mainTitle).value(0);
-            return !id.isEmpty() && x.property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ")
-                && x.property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
-        }),
-            "the maximised main window did not become active");
+        id = x.startMainWindow(program, SANSU_EXECUTABLE);
+        QVERIFY2(!id.isEmpty(), "the maximised main window did not become active");
         window = x.windowGeometry(id);
         QRect figure;
         QVERIFY2(XSession::waitFor([&] {

@@ -61,14 +61,8 @@ private slots:
     {
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
-        program.setProcessEnvironment(x.environment());
-        program.start(SANSU_EXECUTABLE, {});
-        QVERIFY(program.waitForStarted());
-        QVERIFY2(XSession::waitFor([&] {
-            mainId = x.findWindows(mainTitle).value(0);
-            return !mainId.isEmpty() && x.property(mainId, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
-        }),
-            "the maximised main window did not appear");
+        mainId = x.startMainWindow(program, SANSU_EXECUTABLE);
+        QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
     }
 
     void cleanupTestCase()

@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-const QString mainTitle = "算数「図解」　byR.Hollin";
 const QColor red(255, 0, 0), lightBlue(128, 128, 255), black(0, 0, 0);
 constexpr double twipsPerPixel = 15;
 constexpr int stormSectors = 50;
@@ -82,16 +81,8 @@ private slots:
 
     void stormDuringAMove()
     {
-        program.setProcessEnvironment(x.environment());
-        program.start(SANSU_EXECUTABLE, {});
-        QVERIFY(program.waitForStarted());
-        QString id;
-        QVERIFY2(XSession::waitFor([&] {
-            id = x.findWindows(mainTitle).value(0);
-            return !id.isEmpty() && x.property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ")
-                && x.property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
-        }),
-            "the maximised main window did not become active");
+        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE);
+        QVERIFY2(!id.isEmpty(), "the maximised main window did not become active");
         const QRect window = x.windowGeometry(id);
         QRect figure;
         QVERIFY2(XSession::waitFor([&] {

@@ -37,16 +37,8 @@ private slots:
 
     void mainWindowShowsTheCircle()
     {
-        program.setProcessEnvironment(x.environment());
-        program.start(SANSU_EXECUTABLE, {});
-        QVERIFY(program.waitForStarted());
-        QString id;
-        QVERIFY2(XSession::waitFor([&] {
-            const QStringList ids = x.findWindows(mainTitle);
-            id = ids.value(0);
-            return !id.isEmpty() && x.property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ");
-        }),
-            "the maximised main window did not appear");
+        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE);
+        QVERIFY2(!id.isEmpty(), "the maximised main window did not appear");
         QVERIFY(x.property(id, "_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT"));
         QVERIFY(x.property(id, "_NET_WM_NAME").contains(mainTitle));
         const QRect window = x.windowGeometry(id);

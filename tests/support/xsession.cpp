@@ -116,6 +116,21 @@ QRect XSession::windowGeometry(const QString& windowId) const
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
+QString XSession::startMainWindow(QProcess& program, const QString& executable) const
+{
+    program.setProcessEnvironment(environment());
+    program.start(executable, {});
+    if (!program.waitForStarted())
+        return QString();
+    QString id;
+    const bool shown = waitFor([&] {
+        id = findWindows("^算数「図解」　byR\\.Hollin$").value(0);
+        return !id.isEmpty() && property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ")
+            && property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
+    });
+    return shown ? id : QString();
+}
+
 bool XSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

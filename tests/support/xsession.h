@@ -35,6 +35,10 @@ public:
     // The window's geometry on screen (client area), from xwininfo.
     QRect windowGeometry(const QString& windowId) const;
 
+    // Starts a program on this display and waits until the main window is maximised and active;
+    // its window id, or an empty string when it did not come.
+    QString startMainWindow(QProcess& program, const QString& executable) const;
+
     // Polls a condition until it holds or the timeout ends; nothing else waits in the tests.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
 
