@@ -86,12 +86,7 @@ private slots:
         window = x.windowGeometry(id);
         QRect figure;
         QVERIFY2(XSession::waitFor([&] {
-            const QImage shot = x.screenshot();
-            figure = QRect();
-            for (int py = window.top(); py < window.bottom(); ++py)
-                for (int px = window.left(); px < window.left() + 400; ++px)
-                    if (nearColour(shot.pixel(px, py), red) || nearColour(shot.pixel(px, py), lightBlue))
-                        figure |= QRect(px, py, 1, 1);
+            figure = startCircleOnScreen(x.screenshot(), window);
             return figure.width() > 190 && figure.height() > 190;
         }),
             "no divided circle on the screen");

@@ -49,13 +49,7 @@ private slots:
         QRect figure;
         QVERIFY2(XSession::waitFor([&] {
             shot = x.screenshot();
-            figure = QRect();
-            for (int py = window.top(); py < window.bottom() && py < shot.height(); ++py)
-                for (int px = window.left(); px < window.left() + 400 && px < shot.width(); ++px) {
-                    const QRgb p = shot.pixel(px, py);
-                    if (nearColour(p, red) || nearColour(p, lightBlue))
-                        figure |= QRect(px, py, 1, 1);
-                }
+            figure = startCircleOnScreen(shot, window);
             return figure.width() > 190;
         }),
             "no divided circle on the screen");
