@@ -1,5 +1,8 @@
 #include "board/board.h"
 
+#include "board/boardaccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -11,6 +14,7 @@ Board::Board(QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
+    BoardAccessible::install();
 }
 
 Board::~Board()
@@ -118,6 +122,31 @@ Colour Board::colourAt(double x, double y) const
     if (!image.rect().contains(p))
         return Black;
     return fromQColor(image.pixelColor(p));
+}
+
+void Board::setContent(const BoardContent& content)
+{
+    if (content == shown)
+        return;
+    shown = content;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString Board::description() const
+{
+    return QString::fromStdString(describeBoard(shown));
+}
+
+void Board::setBusy(bool b)
+{
+    if (b == busy)
+        return;
+    busy = b;
+    QAccessible::State changed;
+    changed.busy = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Board::paintEvent(QPaintEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/paintersurface.h"
+#include "figure/boarddescription.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,6 +32,14 @@ public:
     // The colour the board shows at a point given in twips.
     Colour colourAt(double x, double y) const;
 
+    // What the board shows, for assistive technology; a change is announced.
+    void setContent(const BoardContent& content);
+    const BoardContent& content() const { return shown; }
+    QString description() const;
+    // A move is running: the board reads as busy until it ends.
+    void setBusy(bool busy);
+    bool isBusy() const { return busy; }
+
 signals:
     // The pointer moved over the board (not over a control) with these buttons held.
     void pointerMoved(Qt::MouseButtons buttons, QPointF twips);
@@ -51,4 +60,6 @@ private:
     Colour fill = Black;
     QRect dirty;
     bool updateQueued = false;
+    BoardContent shown;
+    bool busy = false;
 };

@@ -173,7 +173,10 @@ void MainWindow::connectMenus()
         connect(findChild<QAction*>(name), &QAction::triggered, this, handler);
     };
     onMenu("IDM_Syuryo", &MainWindow::exitRequested);
-    onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
+    onMenu("IDM_GamenClr", [this] {
+        boardWidget->clear();
+        showOnBoard(BoardScene::Empty);
+    });
     onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
     onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
@@ -219,11 +222,15 @@ void MainWindow::Command1Clicked()
     if (moving)
         return;
     moving = true;
+    showOnBoard(BoardScene::Moving);
+    boardWidget->setBusy(true);
     pacer.start();
     if (moveMode == 0)
         RunNormalMove(settings, *boardWidget, pacer);
     else if (moveMode == 1)
         RunSimpleMove(settings, *boardWidget, pacer);
+    boardWidget->setBusy(false);
+    showOnBoard(BoardScene::Rearranged);
     moving = false;
 }
 
@@ -231,6 +238,7 @@ void MainWindow::activated()
 {
     boardWidget->clear();
     DrawDividedCircle(*boardWidget, settings);
+    showOnBoard(BoardScene::DividedCircle);
 }
 
 void MainWindow::sectorCountChanged(int value)
@@ -240,6 +248,7 @@ void MainWindow::sectorCountChanged(int value)
     settings.SetColors();
     boardWidget->clear();
     DrawDividedCircle(*boardWidget, settings);
+    showOnBoard(BoardScene::DividedCircle);
 }
 
 void MainWindow::toggleMoveMode()
@@ -257,6 +266,15 @@ void MainWindow::originalCircle()
 {
     settings.SetColors();
     DrawDividedCircle(*boardWidget, settings);
+    const BoardContent& before = boardWidget->content();
+    const bool rowStands = before.scene == BoardScene::Rearranged || before.scene == BoardScene::RearrangedAndCircle;
+    showOnBoard(rowStands ? BoardScene::RearrangedAndCircle : BoardScene::DividedCircle, before.writing);
+}
+
+void MainWindow::showOnBoard(BoardScene scene, bool writing)
+{
+    boardWidget->setContent({ scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine,
+        settings.UpperFill, settings.LowerFill, writing });
 }
 
 void MainWindow::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
@@ -269,6 +287,8 @@ void MainWindow::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
     if (buttons == Qt::LeftButton) {
         boardWidget->setFillColour(White);
         boardWidget->circle(twips.x(), twips.y(), 50, White);
+        if (!boardWidget->content().writing)
+            showOnBoard(boardWidget->content().scene, true);
     } else if (buttons == Qt::RightButton) {
         boardWidget->setFillColour(Black);
         boardWidget->circle(twips.x(), twips.y(), 60, Black);

@@ -2,6 +2,7 @@
 
 #include "board/qtpacer.h"
 #include "dialogs/colourpicker.h"
+#include "figure/boarddescription.h"
 
 #include <QMainWindow>
 
@@ -59,6 +60,8 @@ private:
     void toggleMoveMode();
     void originalCircle();
     void writeOnBoard(Qt::MouseButtons buttons, QPointF twips);
+    // Tells the board what it now shows, in the drawing colours as they stand.
+    void showOnBoard(BoardScene scene, bool writing = false);
 
     FigureSettings& settings;
     std::int16_t moveMode = 0;
