@@ -8,14 +8,14 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 # What the program needs to build and run.
-packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
     # file with its UTF-8 twin (Python's codec tests), the desktop entry's check.
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
-        libpython3.11-testsuite desktop-file-utils)
+        libpython3.11-testsuite desktop-file-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 fi
 
 missing=()

@@ -3,12 +3,18 @@
 #include "dialogs/messagebox.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     ui::applyJapaneseDefaultFont();
+    // Qt's own dialogs (the colour picker, the print dialog) speak Japanese like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     StartUp startUp;
     return app.exec();
 }

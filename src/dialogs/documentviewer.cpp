@@ -85,6 +85,10 @@ DocumentViewer::DocumentViewer(Document document, QWidget* parent, MessageBox* m
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab walks the focus order Text1, "ｷｬﾝｾﾙ", "印　刷" instead of typing a tab.
     Text1->setTabChangesFocus(true);
+    // The notes on the program have an empty title bar: assistive technology reads their heading.
+    const QString title = caption.isEmpty() ? QStringLiteral("このプログラムについて") : caption;
+    setAccessibleName(title);
+    Text1->setAccessibleName(title);
     place(Text1, design.text);
     Command2 = makeButton(this, "Command2", "印　刷", design.print);
     Command1 = makeButton(this, "Command1", "ｷｬﾝｾﾙ", design.cancel);

@@ -3,10 +3,12 @@
 #include "board/uistyle.h"
 #include "dialogs/colourpicker.h"
 #include "dialogs/straightline.h"
+#include "figure/boarddescription.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,6 +33,26 @@ QString ruleText()
     const QChar space(0x3000);
     return QString(space) + "色の設定は、等分数が１００未満の時を基準にしています。" + QString(13, space)
         + "１００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。";
+}
+
+// What each swatch shows, for assistive technology; its colour's name follows.
+QString swatchName(const QLabel* swatch)
+{
+    static const QHash<QString, QString> names = {
+        { "Label7", "上のわく線の色" },
+        { "Label8", "上の中ぬりの色" },
+        { "Label9", "下のわく線の色" },
+        { "Label10", "下の中ぬりの色" },
+        { "Label2", "100以上の時の上のわく線の色" },
+        { "Label5", "100以上の時の下のわく線の色" },
+    };
+    return names.value(swatch->objectName());
+}
+
+void showSwatch(QLabel* swatch, Colour colour)
+{
+    ui::setBackground(swatch, colour);
+    swatch->setAccessibleName(swatchName(swatch) + " " + QString::fromStdString(colourName(colour)));
 }
 
 } // namespace
@@ -83,18 +105,21 @@ void KelvaOPT::createControls()
 
     ui::place(ui::label(f, "Label1", "上", frameCyan), 240, 600, 255, 255);
     auto* Command2 = ui::button(f, "Command2", "わく線");
+    Command2->setAccessibleName("上のわく線");
     ui::place(Command2, 600, 600, 855, 375);
     Label7 = ui::label(f, "Label7", QString(), Black);
     ui::place(Label7, 1680, 720, 1095, 255);
     Label2 = ui::label(f, "Label2", QString(), Black);
     ui::place(Label2, 3240, 720, 735, 255);
     auto* Command3 = ui::button(f, "Command3", "中ぬり");
+    Command3->setAccessibleName("上の中ぬり");
     ui::place(Command3, 600, 1080, 855, 375);
     Label8 = ui::label(f, "Label8", QString(), Black);
     ui::place(Label8, 1680, 1200, 1095, 255);
     // Black text on black: a plain black swatch, as the fill always is from 100 sectors on.
     auto* Label3 = ui::label(f, "Label3", "Label3", Black);
     ui::setTextColour(Label3, Black);
+    Label3->setAccessibleName("100以上の時の上の中ぬりの色 黒");
     ui::place(Label3, 3240, 1200, 495, 255);
     ui::place(ui::label(f, "Label13", "つねに黒", frameCyan), 3720, 1200, 975, 255);
     // Width 3 px marks the divider between the halves.
@@ -102,17 +127,20 @@ void KelvaOPT::createControls()
 
     ui::place(ui::label(f, "Label4", "下", frameCyan), 240, 1680, 255, 255);
     auto* Command4 = ui::button(f, "Command4", "わく線");
+    Command4->setAccessibleName("下のわく線");
     ui::place(Command4, 600, 1680, 855, 375);
     Label9 = ui::label(f, "Label9", QString(), Black);
     ui::place(Label9, 1680, 1680, 1095, 255);
     Label5 = ui::label(f, "Label5", QString(), Black);
     ui::place(Label5, 3240, 1680, 735, 255);
     auto* Command5 = ui::button(f, "Command5", "中ぬり");
+    Command5->setAccessibleName("下の中ぬり");
     ui::place(Command5, 600, 2160, 855, 375);
     Label10 = ui::label(f, "Label10", QString(), Black);
     ui::place(Label10, 1680, 2160, 1095, 255);
     auto* Label6 = ui::label(f, "Label6", "Label6", Black);
     ui::setTextColour(Label6, Black);
+    Label6->setAccessibleName("100以上の時の下の中ぬりの色 黒");
     ui::place(Label6, 3240, 2160, 495, 255);
     ui::place(ui::label(f, "Label14", "つねに黒", frameCyan), 3720, 2160, 975, 255);
     new StraightLine(f, "Line1", 2760, 1320, 3240, 840, dialogBlue);
@@ -139,19 +167,19 @@ void KelvaOPT::opening()
     editUpperFill = settings.ChosenUpperFill;
     editLowerLine = settings.ChosenLowerLine;
     editLowerFill = settings.ChosenLowerFill;
-    ui::setBackground(Label7, editUpperLine);
-    ui::setBackground(Label8, editUpperFill);
-    ui::setBackground(Label9, editLowerLine);
-    ui::setBackground(Label10, editLowerFill);
-    ui::setBackground(Label2, editUpperFill);
-    ui::setBackground(Label5, editLowerFill);
+    showSwatch(Label7, editUpperLine);
+    showSwatch(Label8, editUpperFill);
+    showSwatch(Label9, editLowerLine);
+    showSwatch(Label10, editLowerFill);
+    showSwatch(Label2, editUpperFill);
+    showSwatch(Label5, editLowerFill);
 }
 
 void KelvaOPT::pickColour(Colour& working, std::initializer_list<QLabel*> swatches)
 {
     working = picker.pick(this, working);
     for (QLabel* swatch : swatches)
-        ui::setBackground(swatch, working);
+        showSwatch(swatch, working);
 }
 
 void KelvaOPT::confirm()

@@ -17,6 +17,7 @@ Mokuteki::Mokuteki(QWidget* parent)
 
     Text1 = new TextBox(this);
     Text1->setObjectName("Text1");
+    Text1->setAccessibleName("このプログラムの目的");
     // The text's full-width spaces break it into lines of 18 characters: at 16 pixels a
     // full-width character is 16 pixels wide, and the 297-pixel box has 289 of them for a line.
     QFont font = Text1->font();

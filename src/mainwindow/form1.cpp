@@ -112,6 +112,17 @@ void MainWindow::createControls()
     ui::setTextColour(Label22, lightGreen);
     ui::place(Label22, 8760, 480, 735, 255);
 
+    // Screen readers read each scroll bar by its caption, with the labels beside it linked.
+    HScroll1->setAccessibleName("等分数");
+    HScroll1->setAccessibleDescription("円を何等分するか（3 から 250）");
+    Label2->setBuddy(HScroll1);
+    Label1->setBuddy(HScroll1);
+    HScroll2->setAccessibleName("ｽﾋﾟｰﾄﾞ");
+    HScroll2->setAccessibleDescription("左のはしがいちばんはやく、右へ行くほどおそい");
+    Label19->setBuddy(HScroll2);
+    Label21->setBuddy(HScroll2);
+    Label22->setBuddy(HScroll2);
+
     setTabOrder(HScroll1, HScroll2);
     setTabOrder(HScroll2, Command1);
     setTabOrder(Command1, Command2);

@@ -11,7 +11,7 @@
 namespace {
 const QString mainTitle = "算数「図解」　byR.Hollin";
 const QString dialogTitle = "^オプション$";
-const QString pickerTitle = "^Select Color$";
+const QString pickerTitle = "^色を選択$";
 const QColor picked(0x12, 0xab, 0x34);
 
 // A point of a dialog's client area given in twips, on the screen.

@@ -149,11 +149,11 @@ private slots:
         key("alt+F4");
         // The print dialog coming up proves that the close request has been handled before.
         click(id, print);
-        const QString dialog = waitForWindow("Print");
+        const QString dialog = waitForWindow("印刷");
         QVERIFY2(!dialog.isEmpty(), "no print dialog");
         QVERIFY(!x.findWindows("^" + QRegularExpression::escape(title) + "$").isEmpty());
         key("Escape");
-        QVERIFY(waitUntilGone("Print"));
+        QVERIFY(waitUntilGone("印刷"));
         QVERIFY(QDir(home.path()).entryList({ "*.pdf" }).isEmpty());
 
         click(id, cancel);
@@ -169,9 +169,9 @@ private slots:
         const QString id = waitForWindow("操作説明");
         QVERIFY(!id.isEmpty());
         click(id, twips(5880 + 1455 / 2, 120 + 375 / 2));
-        QVERIFY(!waitForWindow("Print").isEmpty());
+        QVERIFY(!waitForWindow("印刷").isEmpty());
         key("Return");
-        QVERIFY(waitUntilGone("Print"));
+        QVERIFY(waitUntilGone("印刷"));
         // The dialog names the file after the print job, which is named after the document.
         const QString pdf = home.filePath("Sousa.pdf");
         QVERIFY2(XSession::waitFor([&] { return run("pdfinfo", { pdf }).contains("Pages:"); }), "nothing printed");

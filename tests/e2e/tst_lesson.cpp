@@ -410,12 +410,12 @@ private slots:
         key("Tab");
         key("Tab");
         key("space");
-        QVERIFY2(!waitForWindow("^Select Color$").isEmpty(), "the colour picker did not open");
+        QVERIFY2(!waitForWindow("^色を選択$").isEmpty(), "the colour picker did not open");
         key("alt+h");
         key("ctrl+a");
         x.run("xdotool", { "type", picked.name() });
         key("Return");
-        QVERIFY2(waitUntilGone("^Select Color$"), "the colour picker did not close");
+        QVERIFY2(waitUntilGone("^色を選択$"), "the colour picker did not close");
         QVERIFY2(!waitForWindow("^オプション$").isEmpty(), "the colour options are not active again");
         const QRect client = x.windowGeometry(dialog);
         click(client.topLeft() + centreOf(5760, 480, 960, 600)); // "ＯＫ"

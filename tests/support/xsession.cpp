@@ -116,9 +116,9 @@ QRect XSession::windowGeometry(const QString& windowId) const
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
-QString XSession::startMainWindow(QProcess& program, const QString& executable) const
+QString XSession::startMainWindow(QProcess& program, const QString& executable, const QProcessEnvironment& env) const
 {
-    program.setProcessEnvironment(environment());
+    program.setProcessEnvironment(env.isEmpty() ? environment() : env);
     program.start(executable, {});
     if (!program.waitForStarted())
         return QString();

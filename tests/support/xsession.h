@@ -36,8 +36,9 @@ public:
     QRect windowGeometry(const QString& windowId) const;
 
     // Starts a program on this display and waits until the main window is maximised and active;
-    // its window id, or an empty string when it did not come.
-    QString startMainWindow(QProcess& program, const QString& executable) const;
+    // its window id, or an empty string when it did not come. env: environment() unless given.
+    QString startMainWindow(
+        QProcess& program, const QString& executable, const QProcessEnvironment& env = QProcessEnvironment()) const;
 
     // Polls a condition until it holds or the timeout ends; nothing else waits in the tests.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
