@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "board/programstyle.h"
 #include "board/uistyle.h"
 #include "dialogs/messagebox.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(applicationTitle());
     ui::applyJapaneseDefaultFont();
     // Qt's own dialogs (the colour picker, the print dialog) speak Japanese like the rest.

@@ -3,6 +3,7 @@
 #include "board/paintersurface.h"
 #include "board/uistyle.h"
 #include "dialogs/infowindow.h"
+#include "dialogs/picturebutton.h"
 #include "resources/kaihatupictures.h"
 
 #include <QLabel>
@@ -56,7 +57,23 @@ Kaihatu::Kaihatu(OpenAbout openAbout, QWidget* parent)
     UPbutton = picture(this, "UPbutton", pictures::raisedButtonFace());
     Downbutton = picture(this, "Downbutton", pictures::pressedButtonFace());
     Downbutton->hide();
+    keyboardButton = new PictureButton(this);
+    keyboardButton->setObjectName("PictureButton");
+    keyboardButton->setAccessibleName("「このプログラムについて」を開く");
+    ui::place(keyboardButton, 4920, 1800, 480, 480);
+    connect(keyboardButton, &PictureButton::pressed, this, [this] { showFace(true); });
+    connect(keyboardButton, &PictureButton::released, this, [this] { showFace(false); });
+    connect(keyboardButton, &PictureButton::clicked, this, [this] {
+        if (this->openAbout)
+            this->openAbout(this);
+    });
     ui::placeWindow(this, 405, 615, 6210, 2940);
+}
+
+void Kaihatu::showFace(bool pressed)
+{
+    UPbutton->setVisible(!pressed);
+    Downbutton->setVisible(pressed);
 }
 
 void Kaihatu::paintEvent(QPaintEvent*)
@@ -72,8 +89,7 @@ void Kaihatu::mousePressEvent(QMouseEvent* event)
         return;
     }
     pressedWith = event->button();
-    UPbutton->hide();
-    Downbutton->show();
+    showFace(true);
 }
 
 void Kaihatu::mouseReleaseEvent(QMouseEvent* event)
@@ -83,8 +99,7 @@ void Kaihatu::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     pressedWith = Qt::NoButton;
-    UPbutton->show();
-    Downbutton->hide();
+    showFace(false);
     if (openAbout)
         openAbout(this);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class PictureButton;
 class QLabel;
 class QPushButton;
 
@@ -33,4 +34,7 @@ private:
     QPushButton* Command1 = nullptr;
     QLabel* UPbutton = nullptr;
     QLabel* Downbutton = nullptr;
+    PictureButton* keyboardButton = nullptr;
+
+    void showFace(bool pressed);
 };
