@@ -1,7 +1,7 @@
 #include "app/startup.h"
-#include "board/programstyle.h"
-#include "board/uistyle.h"
-#include "dialogs/messagebox.h"
+#include "widgets/messagebox.h"
+#include "widgets/programstyle.h"
+#include "widgets/uistyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

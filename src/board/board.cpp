@@ -1,6 +1,7 @@
 #include "board/board.h"
 
 #include "board/boardaccessible.h"
+#include "figure/units.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -44,7 +45,7 @@ PainterSurface& Board::engine()
     }
     image = grown;
     painter = std::make_unique<QPainter>(&image);
-    surface = std::make_unique<PainterSurface>(*painter, 1.0 / twipsPerPixel, QRectF(QPointF(0, 0), size), Black);
+    surface = std::make_unique<PainterSurface>(*painter, units::pixelsPerTwip, QRectF(QPointF(0, 0), size), Black);
     surface->setFillStyle(style);
     surface->setFillColour(fill);
     return *surface;
@@ -118,7 +119,7 @@ Colour Board::colourAt(double x, double y) const
     if (image.isNull())
         return Black;
     const qreal dpr = image.devicePixelRatio();
-    const QPoint p(int(x / twipsPerPixel * dpr), int(y / twipsPerPixel * dpr));
+    const QPoint p(units::toPixels(x, dpr), units::toPixels(y, dpr));
     if (!image.rect().contains(p))
         return Black;
     return fromQColor(image.pixelColor(p));
@@ -173,5 +174,5 @@ void Board::resizeEvent(QResizeEvent* event)
 
 void Board::mouseMoveEvent(QMouseEvent* event)
 {
-    emit pointerMoved(event->buttons(), event->position() * twipsPerPixel);
+    emit pointerMoved(event->buttons(), event->position() * units::twipsPerPixel);
 }

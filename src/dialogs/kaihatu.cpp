@@ -1,10 +1,10 @@
 #include "dialogs/kaihatu.h"
 
 #include "board/paintersurface.h"
-#include "board/uistyle.h"
-#include "dialogs/infowindow.h"
-#include "dialogs/picturebutton.h"
 #include "resources/kaihatupictures.h"
+#include "widgets/infowindow.h"
+#include "widgets/picturebutton.h"
+#include "widgets/uistyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "board/programstyle.h"
+#include "widgets/programstyle.h"
 
 #include <QPainter>
 #include <QStyleOptionComplex>

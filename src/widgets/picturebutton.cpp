@@ -1,4 +1,4 @@
-#include "dialogs/picturebutton.h"
+#include "widgets/picturebutton.h"
 
 #include <QKeyEvent>
 #include <QPainter>
