@@ -1,5 +1,8 @@
 #include "widgets/textbox.h"
 
+#include "widgets/textboxaccessible.h"
+
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,6 +17,7 @@ constexpr int margin = 3;
 TextBox::TextBox(QWidget* parent)
     : QWidget(parent)
 {
+    TextBoxAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
@@ -23,9 +27,21 @@ TextBox::TextBox(QWidget* parent)
 
 void TextBox::setText(const QString& text)
 {
+    const QString before = content;
     content = text;
     cursor = 0;
     update();
+    QAccessibleTextUpdateEvent changed(this, 0, before, content);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TextBox::removeAt(int position)
+{
+    if (position < 0 || position >= content.size())
+        return;
+    QAccessibleTextRemoveEvent removed(this, position, content.mid(position, 1));
+    content.remove(position, 1);
+    QAccessible::updateAccessibility(&removed);
 }
 
 qreal TextBox::lineWidth() const
@@ -124,14 +140,35 @@ void TextBox::paintEvent(QPaintEvent*)
 void TextBox::insert(const QString& text)
 {
     content.insert(cursor, text);
-    cursor += text.size();
-    update();
+    QAccessibleTextInsertEvent inserted(this, cursor, text);
+    QAccessible::updateAccessibility(&inserted);
+    moveTo(cursor + int(text.size()));
 }
 
 void TextBox::moveTo(int position)
 {
     cursor = std::clamp(position, 0, int(content.size()));
     update();
+    QAccessibleTextCursorEvent moved(this, cursor);
+    QAccessible::updateAccessibility(&moved);
+}
+
+QRect TextBox::characterRect(int position) const
+{
+    const QList<Line> lines = layoutLines();
+    const int k = lineOf(lines, position);
+    const QFontMetricsF metrics(font());
+    const qreal x = frameWidth + margin + advance(lines.at(k).start, position);
+    return QRectF(x, frameWidth + margin + k * metrics.lineSpacing(), advance(position, position + 1), metrics.height())
+        .toAlignedRect();
+}
+
+int TextBox::positionAt(const QPointF& point) const
+{
+    const QList<Line> lines = layoutLines();
+    const qreal spacing = QFontMetricsF(font()).lineSpacing();
+    const int k = std::clamp(int((point.y() - frameWidth - margin) / spacing), 0, int(lines.size()) - 1);
+    return positionAt(lines.at(k), point.x() - frameWidth - margin);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -162,12 +199,12 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Backspace:
         if (cursor > 0) {
-            content.remove(cursor - 1, 1);
+            removeAt(cursor - 1);
             moveTo(cursor - 1);
         }
         break;
     case Qt::Key_Delete:
-        content.remove(cursor, 1);
+        removeAt(cursor);
         update();
         break;
     case Qt::Key_Return:
@@ -188,10 +225,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    const QList<Line> lines = layoutLines();
-    const qreal spacing = QFontMetricsF(font()).lineSpacing();
-    const int k = std::clamp(int((event->position().y() - frameWidth - margin) / spacing), 0, int(lines.size()) - 1);
-    moveTo(positionAt(lines.at(k), event->position().x() - frameWidth - margin));
+    moveTo(positionAt(event->position()));
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)

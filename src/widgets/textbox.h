@@ -18,9 +18,18 @@ public:
     QString text() const { return content; }
     void setText(const QString& text);
     int cursorPosition() const { return cursor; }
+    void setCursorPosition(int position) { moveTo(position); }
 
     // The text as it is broken into lines at the box's width (line feeds not included).
     QStringList lines() const;
+    struct LineRange {
+        int start;
+        int length; // without its line feed
+    };
+    QList<LineRange> lineRanges() const { return layoutLines(); }
+    // A character's box and the position nearest a point, in the box's own pixels.
+    QRect characterRect(int position) const;
+    int positionAt(const QPointF& point) const;
     // Width available to a line, in pixels.
     qreal lineWidth() const;
 
@@ -33,16 +42,14 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    struct Line {
-        int start;
-        int length; // without its line feed
-    };
+    using Line = LineRange;
     QList<Line> layoutLines() const;
     int lineOf(const QList<Line>& lines, int position) const;
     qreal advance(int from, int to) const;
     int positionAt(const Line& line, qreal x) const;
     QRectF cursorRect() const;
     void insert(const QString& text);
+    void removeAt(int position);
     void moveTo(int position);
 
     QString content;

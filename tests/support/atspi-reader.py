@@ -56,7 +56,8 @@ def describe(obj, window, depth):
         item["caret"] = text.get_caret_offset()
         lines, offset = [], 0
         while offset < count:
-            line = text.get_string_at_offset(offset, Atspi.TextGranularity.LINE)
+            # Qt 6.4 answers the older call only (GetTextAtOffset, not GetStringAtOffset).
+            line = text.get_text_at_offset(offset, Atspi.TextBoundaryType.LINE_START)
             if line.end_offset <= offset:
                 break
             lines.append(line.content)
