@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "widgets/dialogaccessible.h"
 #include "widgets/messagebox.h"
 #include "widgets/programstyle.h"
 #include "widgets/uistyle.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
+    DialogAccessible::install();
     QApplication::setApplicationName(applicationTitle());
     ui::applyJapaneseDefaultFont();
     // Qt's own dialogs (the colour picker, the print dialog) speak Japanese like the rest.

@@ -69,7 +69,9 @@ void PainterSurface::circle(double x, double y, double radius, Colour outline)
 
 void PainterSurface::drawShape(const QPainterPath& path, Colour outline, bool closed)
 {
-    QPen pen(toQColor(outline), 0);
+    // One logical pixel: a hairline on a plain screen and on paper, two device pixels at 2×.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QPen pen(toQColor(outline), ratio > 1 ? ratio : 0);
     pen.setCosmetic(true);
     painter.setPen(pen);
     if (closed && style == FillStyle::Solid)

@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "board/paintersurface.h"
 #include "figure/figuresettings.h"
 #include "figure/sectorgeometry.h"
 #include "figure/sectors.h"
@@ -6,6 +7,7 @@
 
 #include "testregistry.h"
 
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -134,6 +136,43 @@ private slots:
         board.setFillColour(Black);
         board.pie(x, y, 1500, Black, start, end);
         QVERIFY(allBlack(board.picture()));
+    }
+
+    // On a projector at 2× the board's image has two device pixels per logical one: lines are
+    // as wide as a logical pixel, and erasing still removes every pixel.
+    void scaledBoard_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("lineWidth"); // device pixels
+        QTest::newRow("1x") << qreal(1) << 1;
+        QTest::newRow("2x") << qreal(2) << 2;
+        QTest::newRow("3x") << qreal(3) << 3;
+    }
+
+    void scaledBoard()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, lineWidth);
+        QImage image(QSize(300, 300) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        PainterSurface surface(painter, 1.0 / units::twipsPerPixel, QRectF(0, 0, 300, 300), Black);
+        surface.setFillStyle(FillStyle::Solid);
+        // The second quarter of a circle of radius 1500 at (2250, 2250): its lower radius runs
+        // left along y = 150 px, between the red fill above and the black board below.
+        surface.setFillColour(Red);
+        surface.pie(2250, 2250, 1500, White, -1.5708f, -3.1416f);
+        const int column = int(100 * ratio);
+        int white = 0;
+        for (int y = int(140 * ratio); y < int(160 * ratio); ++y)
+            white += image.pixel(column, y) == qRgb(255, 255, 255);
+        QCOMPARE(white, lineWidth);
+
+        surface.setFillColour(Black);
+        surface.pie(2250, 2250, 1500, Black, -1.5708f, -3.1416f);
+        painter.end();
+        QVERIFY(allBlack(image));
     }
 
     void transparentFillDrawsOutlinesOnly()
