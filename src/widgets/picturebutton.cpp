@@ -32,7 +32,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
-    frame.rect = rect().adjusted(1, 1, -1, -1);
+    // Inside the faces' two-pixel bevel, which stays as it is drawn.
+    frame.rect = rect().adjusted(4, 4, -4, -4);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
 }
 

@@ -15,13 +15,13 @@ inline bool nearColour(const QColor& actual, const QColor& expected)
 }
 
 // Where the divided circle of the start colours (red and light-blue sectors) stands on the
-// screen: the bounding box of those pixels in the left part of the main window.
-inline QRect startCircleOnScreen(const QImage& shot, const QRect& window)
+// screen: the bounding box of those pixels in the left part (width pixels) of the main window.
+inline QRect startCircleOnScreen(const QImage& shot, const QRect& window, int width = 400)
 {
     const QColor red(255, 0, 0), lightBlue(128, 128, 255);
     QRect figure;
     for (int py = window.top(); py < window.bottom() && py < shot.height(); ++py)
-        for (int px = window.left(); px < window.left() + 400 && px < shot.width(); ++px) {
+        for (int px = window.left(); px < window.left() + width && px < shot.width(); ++px) {
             const QRgb p = shot.pixel(px, py);
             if (nearColour(p, red) || nearColour(p, lightBlue))
                 figure |= QRect(px, py, 1, 1);

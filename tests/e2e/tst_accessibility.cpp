@@ -1,0 +1,342 @@
+#include "atspisession.h"
+#include "testregistry.h"
+#include "xsession.h"
+
+#include <QColor>
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString application = "算数図解";
+const QString mainTitle = "算数「図解」　byR.Hollin";
+
+QString roleAndName(const QJsonObject& o)
+{
+    return o.value("role").toString() + ":" + o.value("name").toString();
+}
+
+bool has(const QJsonObject& o, const char* state)
+{
+    return o.value("states").toArray().contains(QString(state));
+}
+
+} // namespace
+
+// The program as a screen reader reads it: its accessible tree over AT-SPI in a real X
+// session, with the keyboard as the only input.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    XSession x;
+    AtspiSession atspi;
+    QProcess program;
+    QString mainId;
+
+    void key(const QStringList& keys)
+    {
+        for (const QString& k : keys)
+            x.run("xdotool", { "key", "--clearmodifiers", k });
+    }
+
+    QList<QJsonObject> window(const QString& name) const
+    {
+        QList<QJsonObject> result;
+        for (const QJsonObject& o : atspi.tree(application))
+            if (o.value("window").toString() == name)
+                result << o;
+        return result;
+    }
+
+    // The first object of the main window with this role and name, once it is there.
+    QJsonObject waitForObject(const QString& windowName, const QString& role, const QString& name)
+    {
+        QJsonObject found;
+        XSession::waitFor([&] {
+            for (const QJsonObject& o : window(windowName))
+                if (o.value("role").toString() == role && (name.isEmpty() || o.value("name").toString() == name)) {
+                    found = o;
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
+
+    QString boardDescription() { return waitForObject(mainTitle, "image", "黒板").value("description").toString(); }
+
+    // Tabs through the main window until this control has the focus.
+    bool focusOn(const QString& role, const QString& name)
+    {
+        for (int tabs = 0; tabs < 8; ++tabs) {
+            if (XSession::waitFor([&] { return has(waitForObject(mainTitle, role, name), "focused"); }, 2000))
+                return true;
+            key({ "Tab" });
+        }
+        return false;
+    }
+
+    bool boardReads(const QString& expected)
+    {
+        return XSession::waitFor([&] { return boardDescription() == expected; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+        QVERIFY2(atspi.start(x.display(), &error), qPrintable(error));
+        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, atspi.environment(x.environment()));
+        QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
+        QVERIFY2(!waitForObject(mainTitle, "image", "黒板").isEmpty(), "the program does not show itself over AT-SPI");
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        atspi.stop();
+        x.stop();
+    }
+
+    void init() { x.run("xdotool", { "windowactivate", "--sync", mainId }); }
+
+    // A focused scroll bar has a frame in the highlight colour; the other one has none.
+    void scrollBarsShowTheirFocus()
+    {
+        const QJsonObject count = waitForObject(mainTitle, "scroll bar", "等分数");
+        const QJsonObject speed = waitForObject(mainTitle, "scroll bar", "ｽﾋﾟｰﾄﾞ");
+        auto frameAt = [&](const QJsonObject& bar, const QImage& shot) {
+            const QJsonArray e = bar.value("extents").toArray();
+            const QRect r(e.at(0).toInt(), e.at(1).toInt(), e.at(2).toInt(), e.at(3).toInt());
+            // The left edge halfway down and the top edge a quarter along.
+            return QList<QColor> { shot.pixel(r.left(), r.center().y()), shot.pixel(r.left() + r.width() / 4, r.top()) };
+        };
+        const QColor highlight(48, 140, 198); // Fusion's highlight
+        auto framed = [&](const QJsonObject& bar, const QImage& shot) {
+            for (const QColor& c : frameAt(bar, shot))
+                if (c != highlight)
+                    return false;
+            return true;
+        };
+        auto unframed = [&](const QJsonObject& bar, const QImage& shot) {
+            for (const QColor& c : frameAt(bar, shot))
+                if (c == highlight)
+                    return false;
+            return true;
+        };
+        // The focus starts on the sector scroll bar.
+        QImage shot;
+        QVERIFY2(XSession::waitFor([&] {
+            shot = x.screenshot();
+            return framed(count, shot) && unframed(speed, shot);
+        }),
+            "the sector scroll bar shows no focus frame, or the speed bar one");
+        key({ "Tab" });
+        QVERIFY2(XSession::waitFor([&] {
+            shot = x.screenshot();
+            return framed(speed, shot) && unframed(count, shot);
+        }),
+            "the focus frame did not follow Tab to the speed bar");
+        key({ "shift+Tab" });
+        QVERIFY(XSession::waitFor([&] { return has(waitForObject(mainTitle, "scroll bar", "等分数"), "focused"); }));
+    }
+
+    // Every control the keyboard reaches has a name that says what it is for; what the design
+    // leaves nameless (the swatches, the black labels) is named too.
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("open");
+        QTest::addColumn<QString>("title"); // the window's name over AT-SPI
+        QTest::addColumn<QStringList>("focusable");
+        QTest::addColumn<QStringList>("named"); // further objects that must be there
+        QTest::addColumn<QStringList>("close");
+        const QStringList viewerControls = { "push button:ｷｬﾝｾﾙ", "push button:印　刷" };
+        const QStringList closeViewer = { "Tab", "space" };
+        QTest::newRow("Form1") << QStringList() << mainTitle
+                               << QStringList { "push button:もとの円", "push button:スタート",
+                                      "push button:移動ﾓｰﾄﾞ変更", "scroll bar:ｽﾋﾟｰﾄﾞ", "scroll bar:等分数" }
+                               << QStringList { "image:黒板", "label:等分数", "label:ｽﾋﾟｰﾄﾞ", "label:はやい",
+                                      "label:おそい", "label:3", "label:通常移動" }
+                               << QStringList();
+        QTest::newRow("KelvaOPT") << QStringList { "alt+c" } << "オプション"
+                                  << QStringList { "push button:ＯＫ", "push button:ｷｬﾝｾﾙ",
+                                         "push button:上のわく線", "push button:上の中ぬり", "push button:下のわく線",
+                                         "push button:下の中ぬり" }
+                                  << QStringList { "label:上のわく線の色 黒", "label:上の中ぬりの色 赤",
+                                         "label:下のわく線の色 黒", "label:下の中ぬりの色 水色",
+                                         "label:100以上の時の上のわく線の色 赤", "label:100以上の時の下のわく線の色 水色",
+                                         "label:100以上の時の上の中ぬりの色 黒", "label:100以上の時の下の中ぬりの色 黒" }
+                                  << QStringList { "Tab", "Tab", "Tab", "Tab", "Tab", "space" };
+        // "元図印刷(P)" has no mnemonic: Alt alone, then along the menu bar.
+        QTest::newRow("GPriYN") << QStringList { "alt", "Right", "Right", "Return" } << "元図印刷"
+                                << QStringList { "push button:ＯＫ", "push button:ｷｬﾝｾﾙ" } << QStringList()
+                                << QStringList { "Tab", "space" };
+        QTest::newRow("help1") << QStringList { "alt+h", "a" } << "注意" << QStringList { "push button:ｷｬﾝｾﾙ" }
+                               << QStringList() << QStringList { "space" };
+        QTest::newRow("Mokuteki") << QStringList { "ctrl+m" } << "このプログラムの目的"
+                                  << QStringList { "push button:ｷｬﾝｾﾙ", "text:このプログラムの目的" }
+                                  << QStringList { "label:『円の面積の求め方』" } << QStringList { "Tab", "space" };
+        QTest::newRow("Kaihatu") << QStringList { "alt+h", "v" } << "プログラムについて"
+                                 << QStringList { "push button:ｷｬﾝｾﾙ", "push button:「このプログラムについて」を開く" }
+                                 << QStringList() << QStringList { "space" };
+        QTest::newRow("Sousa") << QStringList { "alt+h", "q" } << "操作説明"
+                               << (viewerControls + QStringList { "text:操作説明" }) << QStringList() << closeViewer;
+        QTest::newRow("Jugyo") << QStringList { "alt+h", "j" } << "授業での活用例"
+                               << (viewerControls + QStringList { "text:授業での活用例" }) << QStringList() << closeViewer;
+        QTest::newRow("SaiHaihu") << QStringList { "alt+h", "u" } << "このソフトのコピーなどについて"
+                                  << (viewerControls + QStringList { "text:このソフトのコピーなどについて" })
+                                  << QStringList() << closeViewer;
+        // "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" has no mnemonic: down the help menu past 注意, 目的, ﾌﾟﾛｸﾞﾗﾑについて.
+        QTest::newRow("MyPROG") << QStringList { "alt+h", "Down", "Down", "Down", "Return" } << "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ"
+                                << (viewerControls + QStringList { "text:私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" }) << QStringList()
+                                << closeViewer;
+        QTest::newRow("Syuryo") << QStringList { "ctrl+e" } << "終了"
+                                << QStringList { "push button:Ｏ　Ｋ", "push button:ｷｬﾝｾﾙ" }
+                                << QStringList { "label:終了します。" } << QStringList { "Tab", "space" };
+    }
+
+    void everyControlIsNamed()
+    {
+        QFETCH(QStringList, open);
+        QFETCH(QString, title);
+        QFETCH(QStringList, focusable);
+        QFETCH(QStringList, named);
+        QFETCH(QStringList, close);
+        key(open);
+        QVERIFY2(XSession::waitFor([&] { return !window(title).isEmpty(); }), "the window did not open");
+        QList<QJsonObject> objects;
+        QStringList reached, present;
+        // Read once the window's controls are all there (the window is read while it builds).
+        XSession::waitFor([&] {
+            objects = window(title);
+            reached.clear();
+            present.clear();
+            for (const QJsonObject& o : objects) {
+                present << roleAndName(o);
+                if (has(o, "focusable") && o.value("role").toString() != "menu item")
+                    reached << roleAndName(o);
+            }
+            reached.sort();
+            return reached.size() >= focusable.size();
+        });
+        focusable.sort();
+        QCOMPARE(reached, focusable);
+        for (const QString& n : named)
+            QVERIFY2(present.contains(n), qPrintable("missing " + n));
+        if (title != mainTitle)
+            QVERIFY2(has(objects.first(), "modal"), "the window does not say it is modal");
+        key(close);
+        if (!close.isEmpty())
+            QVERIFY2(XSession::waitFor([&] { return window(title).isEmpty(); }), "the window did not close");
+    }
+
+    // The board says what is on it and announces every change; a move reads as busy while it
+    // runs and its end arrives as an event.
+    void boardSaysWhatIsOnIt()
+    {
+        QVERIFY(boardReads("円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）"));
+        // Seven steps right on the sector scroll bar give N = 10.
+        QVERIFY(focusOn("scroll bar", "等分数"));
+        key({ "Right", "Right", "Right", "Right", "Right", "Right", "Right" });
+        QVERIFY(boardReads("円を 10 等分した図（上半分 5 こ 赤、下半分 5 こ 水色）"));
+
+        QVERIFY2(atspi.listen(application), "no event listener");
+        // Past the speed bar to "スタート": the move runs at the start-up speed.
+        key({ "Tab", "Tab", "space" });
+        QJsonObject board;
+        QVERIFY2(XSession::waitFor([&] {
+            board = waitForObject(mainTitle, "image", "黒板");
+            return board.value("description").toString() == "並べかえの途中";
+        }),
+            "the board does not say that the sectors are moving");
+        QVERIFY2(has(board, "busy"), "the board is not busy during the move");
+        const QString done = "10 等分したおうぎ形を並べかえた図";
+        QVERIFY2(XSession::waitFor(
+                     [&] {
+                         for (const QJsonObject& e : atspi.events())
+                             if (e.value("type").toString() == "object:property-change:accessible-description"
+                                 && e.value("name").toString() == "黒板" && e.value("description").toString() == done)
+                                 return true;
+                         return false;
+                     },
+                     120000),
+            "no event announced the end of the move");
+        board = waitForObject(mainTitle, "image", "黒板");
+        QCOMPARE(board.value("description").toString(), done);
+        QVERIFY(!has(board, "busy"));
+
+        // "もとの円" draws the circle beside the row.
+        key({ "Tab", "Tab", "space" });
+        QVERIFY(boardReads(done + "と、円を 10 等分した図（上半分 5 こ 赤、下半分 5 こ 水色）"));
+        key({ "alt+g" });
+        QVERIFY(boardReads("何も書かれていない黒板"));
+    }
+
+    // The purpose text reads as the seven lines the window shows.
+    void purposeTextReadsItsLines()
+    {
+        key({ "ctrl+m" });
+        const QJsonObject text = waitForObject("このプログラムの目的", "text", "このプログラムの目的");
+        QVERIFY2(!text.isEmpty(), "no text box in the purpose window");
+        const QStringList lines = text.value("lines").toVariant().toStringList();
+        QCOMPARE(lines,
+            QStringList({ "●　円の面積の公式を等分法によって導", "　くときに使用する。　　　　　　　　",
+                "●　教科書では、１６等分ぐらいまでを", "　扱っており、それ以上の分割について",
+                "　は、学習者の想像に任される部分が大", "　きかったのではないか。本ソフトは３", "　～２５０等分が可能である。" }));
+        QCOMPARE(text.value("caret").toInt(), 0);
+        QVERIFY(has(text, "focused"));
+        key({ "Tab", "space" });
+        QVERIFY(XSession::waitFor([&] { return window("このプログラムの目的").isEmpty(); }));
+    }
+
+    // Keyboard only: Alt+H V, Tab to the picture button, Space shows the pressed face and its
+    // release opens the notes on the program.
+    void pictureButtonByKeyboard()
+    {
+        key({ "alt+h", "v" });
+        QString id;
+        QVERIFY(XSession::waitFor([&] {
+            id = x.findWindows("^プログラムについて$").value(0);
+            return !id.isEmpty() && !window("プログラムについて").isEmpty();
+        }));
+        key({ "Tab" });
+        QVERIFY2(XSession::waitFor([&] {
+            return has(waitForObject("プログラムについて", "push button", "「このプログラムについて」を開く"), "focused");
+        }),
+            "Tab does not reach the picture button");
+        // UPbutton at 4920, 1800 twips; the bevel's upper-left edge is light when raised, grey pressed.
+        const QPoint edge = x.windowGeometry(id).topLeft() + QPoint(328 + 2, 120 + 10);
+        auto edgeIs = [&](int grey) {
+            return XSession::waitFor([&] {
+                const QColor c(x.screenshot().pixel(edge));
+                return c.red() == grey && c.green() == grey && c.blue() == grey;
+            });
+        };
+        QVERIFY2(edgeIs(255), "the raised face is not showing");
+        x.run("xdotool", { "keydown", "space" });
+        QVERIFY2(edgeIs(128), "Space did not show the pressed face");
+        x.run("xdotool", { "keyup", "space" });
+        // The notes have an empty title bar and are read by their heading.
+        QVERIFY2(XSession::waitFor([&] { return !window("このプログラムについて").isEmpty(); }),
+            "releasing Space did not open the notes on the program");
+        const QJsonObject text = waitForObject("このプログラムについて", "text", "このプログラムについて");
+        QVERIFY2(has(text, "focused"), "the notes' text box is not named after them");
+        key({ "Tab", "space" });
+        QVERIFY(XSession::waitFor([&] { return window("このプログラムについて").isEmpty(); }));
+        QVERIFY2(edgeIs(255), "the raised face did not come back");
+        // Back to "ｷｬﾝｾﾙ", which closes the window.
+        key({ "shift+Tab", "space" });
+        QVERIFY(XSession::waitFor([&] { return window("プログラムについて").isEmpty(); }));
+    }
+};
+
+SANSU_TEST(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,80 @@
+#include "screencolour.h"
+#include "testregistry.h"
+#include "xsession.h"
+
+#include <QProcess>
+#include <QTest>
+
+// The program on a projector: enlarged twice by Qt's scale factor, as the desktop entry's
+// action starts it.
+class ProjectorTest : public QObject {
+    Q_OBJECT
+
+private:
+    XSession x;
+    QProcess program;
+    QString mainId;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+        QProcessEnvironment env = x.environment();
+        env.insert("QT_SCALE_FACTOR", "2");
+        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, env);
+        QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        x.stop();
+    }
+
+    // At 2× a radius is two screen pixels wide, and the move takes every sector out of the
+    // circle without leaving a pixel behind.
+    void linesAreTwoPixelsAndErasingLeavesNothing()
+    {
+        // The focus starts on the sector scroll bar: N = 4 has a radius along 9 o'clock.
+        x.run("xdotool", { "key", "--clearmodifiers", "Right" });
+        const QRect window = x.windowGeometry(mainId);
+        QImage shot;
+        QRect circle;
+        const QColor red(255, 0, 0), lightBlue(128, 128, 255);
+        auto column = [&](int dy) { return QColor(shot.pixel(circle.center().x() - circle.width() / 4, circle.center().y() + dy)); };
+        // The circle of radius 1500 twips is 200 logical, 400 screen pixels wide; its 9 o'clock
+        // radius separates the red upper half from the light-blue lower one.
+        QVERIFY2(XSession::waitFor([&] {
+            shot = x.screenshot();
+            circle = startCircleOnScreen(shot, window, 600);
+            return circle.width() > 390 && circle.width() < 410 && nearColour(column(-6), red)
+                && nearColour(column(6), lightBlue);
+        }),
+            "no circle of four sectors at twice the size");
+        int line = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            line += column(dy) == QColor(Qt::black);
+        QCOMPARE(line, 2);
+
+        // "スタート" is two Tabs on; the move erases each sector from the circle.
+        x.run("xdotool", { "key", "--clearmodifiers", "Tab", "Tab", "space" });
+        QVERIFY2(XSession::waitFor(
+                     [&] {
+                         shot = x.screenshot();
+                         for (int y = circle.top(); y <= circle.bottom(); ++y)
+                             for (int px = circle.left(); px <= circle.right(); ++px)
+                                 if ((shot.pixel(px, y) & 0xFFFFFF) != 0)
+                                     return false;
+                         return true;
+                     },
+                     120000),
+            "the circle's place is not black after the move");
+    }
+};
+
+SANSU_TEST(ProjectorTest)
+#include "tst_projector.moc"
