@@ -85,15 +85,24 @@ private:
         return XSession::waitFor([&] { return boardDescription() == expected; });
     }
 
+    void startProgram()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, atspi.environment(x.environment()));
+        QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
+        QVERIFY2(!waitForObject(mainTitle, "image", "黒板").isEmpty(), "the program does not show itself over AT-SPI");
+    }
+
 private slots:
     void initTestCase()
     {
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
         QVERIFY2(atspi.start(x.display(), &error), qPrintable(error));
-        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, atspi.environment(x.environment()));
-        QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
-        QVERIFY2(!waitForObject(mainTitle, "image", "黒板").isEmpty(), "the program does not show itself over AT-SPI");
+        startProgram();
     }
 
     void cleanupTestCase()
@@ -107,6 +116,13 @@ private slots:
     }
 
     void init() { x.run("xdotool", { "windowactivate", "--sync", mainId }); }
+
+    // A failed step may leave a window open: the next one starts from a fresh program.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            startProgram();
+    }
 
     // A focused scroll bar has a frame in the highlight colour; the other one has none.
     void scrollBarsShowTheirFocus()
