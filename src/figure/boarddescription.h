@@ -7,10 +7,10 @@
 // What the black board shows, in words a pupil understands: a screen reader reads it as the
 // board's description, and the browser build puts the same words on its board.
 enum class BoardScene {
-    Empty,               // cleared, nothing drawn
-    DividedCircle,       // the divided circle in its starting place
-    Moving,              // a move is running
-    Rearranged,          // the sectors lined up side by side
+    Empty, // cleared, nothing drawn
+    DividedCircle, // the divided circle in its starting place
+    Moving, // a move is running
+    Rearranged, // the sectors lined up side by side
     RearrangedAndCircle, // the row and, beside it, the circle drawn again
 };
 

@@ -285,8 +285,8 @@ void Form1::originalCircle()
 
 void Form1::showOnBoard(BoardScene scene, bool writing)
 {
-    boardWidget->setContent({ scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine,
-        settings.UpperFill, settings.LowerFill, writing });
+    boardWidget->setContent({ scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine, settings.UpperFill,
+        settings.LowerFill, writing });
 }
 
 void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)

@@ -29,7 +29,8 @@ private:
 
 } // namespace
 
-int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
+int ProgramStyle::styleHint(
+    StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {
     if (hint == SH_MenuBar_AltKeyNavigation)
         return 1;

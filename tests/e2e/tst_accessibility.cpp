@@ -133,7 +133,8 @@ private slots:
             const QJsonArray e = bar.value("extents").toArray();
             const QRect r(e.at(0).toInt(), e.at(1).toInt(), e.at(2).toInt(), e.at(3).toInt());
             // The left edge halfway down and the top edge a quarter along.
-            return QList<QColor> { shot.pixel(r.left(), r.center().y()), shot.pixel(r.left() + r.width() / 4, r.top()) };
+            return QList<QColor> { shot.pixel(r.left(), r.center().y()),
+                shot.pixel(r.left() + r.width() / 4, r.top()) };
         };
         const QColor highlight(48, 140, 198); // Fusion's highlight
         auto framed = [&](const QJsonObject& bar, const QImage& shot) {
@@ -183,13 +184,14 @@ private slots:
                                       "label:おそい", "label:3", "label:通常移動" }
                                << QStringList();
         QTest::newRow("KelvaOPT") << QStringList { "alt+c" } << "オプション"
-                                  << QStringList { "push button:ＯＫ", "push button:ｷｬﾝｾﾙ",
-                                         "push button:上のわく線", "push button:上の中ぬり", "push button:下のわく線",
-                                         "push button:下の中ぬり" }
+                                  << QStringList { "push button:ＯＫ", "push button:ｷｬﾝｾﾙ", "push button:上のわく線",
+                                         "push button:上の中ぬり", "push button:下のわく線", "push button:下の中ぬり" }
                                   << QStringList { "label:上のわく線の色 黒", "label:上の中ぬりの色 赤",
                                          "label:下のわく線の色 黒", "label:下の中ぬりの色 水色",
-                                         "label:100以上の時の上のわく線の色 赤", "label:100以上の時の下のわく線の色 水色",
-                                         "label:100以上の時の上の中ぬりの色 黒", "label:100以上の時の下の中ぬりの色 黒" }
+                                         "label:100以上の時の上のわく線の色 赤",
+                                         "label:100以上の時の下のわく線の色 水色",
+                                         "label:100以上の時の上の中ぬりの色 黒",
+                                         "label:100以上の時の下の中ぬりの色 黒" }
                                   << QStringList { "Tab", "Tab", "Tab", "Tab", "Tab", "space" };
         // "元図印刷(P)" has no mnemonic: Alt alone, then along the menu bar.
         QTest::newRow("GPriYN") << QStringList { "alt", "Right", "Right", "Return" } << "元図印刷"
@@ -206,7 +208,8 @@ private slots:
         QTest::newRow("Sousa") << QStringList { "alt+h", "q" } << "操作説明"
                                << (viewerControls + QStringList { "text:操作説明" }) << QStringList() << closeViewer;
         QTest::newRow("Jugyo") << QStringList { "alt+h", "j" } << "授業での活用例"
-                               << (viewerControls + QStringList { "text:授業での活用例" }) << QStringList() << closeViewer;
+                               << (viewerControls + QStringList { "text:授業での活用例" }) << QStringList()
+                               << closeViewer;
         QTest::newRow("SaiHaihu") << QStringList { "alt+h", "u" } << "このソフトのコピーなどについて"
                                   << (viewerControls + QStringList { "text:このソフトのコピーなどについて" })
                                   << QStringList() << closeViewer;
@@ -306,7 +309,8 @@ private slots:
         QCOMPARE(lines,
             QStringList({ "●　円の面積の公式を等分法によって導", "　くときに使用する。　　　　　　　　",
                 "●　教科書では、１６等分ぐらいまでを", "　扱っており、それ以上の分割について",
-                "　は、学習者の想像に任される部分が大", "　きかったのではないか。本ソフトは３", "　～２５０等分が可能である。" }));
+                "　は、学習者の想像に任される部分が大", "　きかったのではないか。本ソフトは３",
+                "　～２５０等分が可能である。" }));
         QCOMPARE(text.value("caret").toInt(), 0);
         QVERIFY(has(text, "focused"));
         key({ "Tab", "space" });
@@ -325,7 +329,8 @@ private slots:
         }));
         key({ "Tab" });
         QVERIFY2(XSession::waitFor([&] {
-            return has(waitForObject("プログラムについて", "push button", "「このプログラムについて」を開く"), "focused");
+            return has(
+                waitForObject("プログラムについて", "push button", "「このプログラムについて」を開く"), "focused");
         }),
             "Tab does not reach the picture button");
         // UPbutton at 4920, 1800 twips; the bevel's upper-left edge is light when raised, grey pressed.

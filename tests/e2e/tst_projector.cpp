@@ -45,7 +45,9 @@ private slots:
         QImage shot;
         QRect circle;
         const QColor red(255, 0, 0), lightBlue(128, 128, 255);
-        auto column = [&](int dy) { return QColor(shot.pixel(circle.center().x() - circle.width() / 4, circle.center().y() + dy)); };
+        auto column = [&](int dy) {
+            return QColor(shot.pixel(circle.center().x() - circle.width() / 4, circle.center().y() + dy));
+        };
         // The circle of radius 1500 twips is 200 logical, 400 screen pixels wide; its 9 o'clock
         // radius separates the red upper half from the light-blue lower one.
         QVERIFY2(XSession::waitFor([&] {

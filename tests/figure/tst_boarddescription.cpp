@@ -21,20 +21,21 @@ private slots:
         QTest::addColumn<bool>("writing");
         QTest::addColumn<QString>("expected");
         const auto circle = BoardScene::DividedCircle;
-        QTest::newRow("start-up N=3, odd halves")
-            << circle << 3 << Black << Black << Red << LightBlue << false << "円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）";
+        QTest::newRow("start-up N=3, odd halves") << circle << 3 << Black << Black << Red << LightBlue << false
+                                                  << "円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）";
         QTest::newRow("N=10") << circle << 10 << Black << Black << Red << LightBlue << false
                               << "円を 10 等分した図（上半分 5 こ 赤、下半分 5 こ 水色）";
         QTest::newRow("N=120 outlines in the fill colours, black fills")
             << circle << 120 << Red << LightBlue << Black << Black << false
             << "円を 120 等分した図（上半分 60 こ 赤のわく線、下半分 60 こ 水色のわく線）";
-        QTest::newRow("colours from the picker") << circle << 4 << Black << Black << colourFromRgb(255, 255, 0)
-                                                 << colourFromRgb(0, 128, 64) << false
-                                                 << "円を 4 等分した図（上半分 2 こ 黄色、下半分 2 こ 緑に近い色）";
+        QTest::newRow("colours from the picker")
+            << circle << 4 << Black << Black << colourFromRgb(255, 255, 0) << colourFromRgb(0, 128, 64) << false
+            << "円を 4 等分した図（上半分 2 こ 黄色、下半分 2 こ 緑に近い色）";
         QTest::newRow("black on black") << circle << 4 << Black << Black << Black << Black << false
                                         << "円を 4 等分した図（上半分 2 こ 黒、下半分 2 こ 黒）";
-        QTest::newRow("circle with writing") << circle << 3 << Black << Black << Red << LightBlue << true
-                                             << "円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）、白い点の書きこみあり";
+        QTest::newRow("circle with writing")
+            << circle << 3 << Black << Black << Red << LightBlue << true
+            << "円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）、白い点の書きこみあり";
         QTest::newRow("moving") << BoardScene::Moving << 10 << Black << Black << Red << LightBlue << false
                                 << "並べかえの途中";
         QTest::newRow("rearranged") << BoardScene::Rearranged << 10 << Black << Black << Red << LightBlue << false
@@ -44,8 +45,8 @@ private slots:
             << "10 等分したおうぎ形を並べかえた図と、円を 10 等分した図（上半分 5 こ 赤、下半分 5 こ 水色）";
         QTest::newRow("cleared") << BoardScene::Empty << 10 << Black << Black << Red << LightBlue << false
                                  << "何も書かれていない黒板";
-        QTest::newRow("cleared, then written on") << BoardScene::Empty << 10 << Black << Black << Red << LightBlue
-                                                  << true << "白い点の書きこみがある黒板";
+        QTest::newRow("cleared, then written on")
+            << BoardScene::Empty << 10 << Black << Black << Red << LightBlue << true << "白い点の書きこみがある黒板";
     }
 
     void describesTheBoard()

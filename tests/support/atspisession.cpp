@@ -107,7 +107,8 @@ bool AtspiSession::start(const QString& display, QString* error)
     }
     // The registry is started by the accessibility bus, which double-forks it: stopped by its PID.
     const QStringList onA11yBus = { "--bus=" + a11yBus, "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus" };
-    call(onA11yBus + QStringList { "org.freedesktop.DBus.StartServiceByName", "string:org.a11y.atspi.Registry", "uint32:0" });
+    call(onA11yBus
+        + QStringList { "org.freedesktop.DBus.StartServiceByName", "string:org.a11y.atspi.Registry", "uint32:0" });
     const QString pid = call(onA11yBus
         + QStringList { "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.atspi.Registry" });
     registryPid = QRegularExpression("(\\d+)").match(pid).captured(1).toLongLong();
