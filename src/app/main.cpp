@@ -1,3 +1,4 @@
+#include "app/screencheck.h"
 #include "app/startup.h"
 #include "board/uistyle.h"
 #include "dialogs/messagebox.h"
@@ -6,7 +7,9 @@
 
 int main(int argc, char* argv[])
 {
+    ScreenCheck screenCheck;
     QApplication app(argc, argv);
+    screenCheck.connected();
     QApplication::setApplicationName(applicationTitle());
     ui::applyJapaneseDefaultFont();
     StartUp startUp;
