@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     screenCheck.connected();
     QApplication::setApplicationName(applicationTitle());
+    // Wayland matches the window to its desktop entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral(SANSU_APP_ID));
     ui::applyJapaneseDefaultFont();
     StartUp startUp;
     return app.exec();

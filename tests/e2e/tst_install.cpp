@@ -44,7 +44,7 @@ private slots:
 
     void desktopEntry()
     {
-        const QString path = installed("share/applications/sansu-zukai.desktop");
+        const QString path = installed("share/applications/io.github.sansu_zukai.SansuZukai.desktop");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
