@@ -1,7 +1,7 @@
 #include "app/screencheck.h"
 #include "app/startup.h"
-#include "board/uistyle.h"
-#include "dialogs/messagebox.h"
+#include "widgets/messagebox.h"
+#include "widgets/uistyle.h"
 
 #include <QApplication>
 
