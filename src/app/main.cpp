@@ -1,3 +1,4 @@
+#include "app/screencheck.h"
 #include "app/startup.h"
 #include "widgets/dialogaccessible.h"
 #include "widgets/messagebox.h"
@@ -10,10 +11,14 @@
 
 int main(int argc, char* argv[])
 {
+    ScreenCheck screenCheck;
     QApplication app(argc, argv);
+    screenCheck.connected();
     QApplication::setStyle(new ProgramStyle);
     DialogAccessible::install();
     QApplication::setApplicationName(applicationTitle());
+    // Wayland matches the window to its desktop entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral(SANSU_APP_ID));
     ui::applyJapaneseDefaultFont();
     // Qt's own dialogs (the colour picker, the print dialog) speak Japanese like the rest.
     QTranslator qtTexts;
