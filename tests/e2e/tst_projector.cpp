@@ -2,11 +2,26 @@
 #include "testregistry.h"
 #include "xsession.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
-// The program on a projector: enlarged twice by Qt's scale factor, as the desktop entry's
-// action starts it.
+namespace {
+// The environment an action of the desktop entry gives the program ("Exec=env NAME=VALUE … sansu-zukai").
+QStringList actionEnvironment(const QString& actionName)
+{
+    QFile entry(SANSU_SOURCE_DIR "/src/resources/sansu-zukai.desktop");
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(entry.readAll());
+    const QRegularExpression action(
+        "\\nName=" + QRegularExpression::escape(actionName) + "\\nExec=env (.*) sansu-zukai\\n");
+    return action.match(text).captured(1).split(' ', Qt::SkipEmptyParts);
+}
+} // namespace
+
+// The program on a projector, started as the desktop entry's action "大きく表示（2 倍）" starts it.
 class ProjectorTest : public QObject {
     Q_OBJECT
 
@@ -20,8 +35,11 @@ private slots:
     {
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
+        const QStringList assignments = actionEnvironment("大きく表示（2 倍）");
+        QVERIFY(!assignments.isEmpty());
         QProcessEnvironment env = x.environment();
-        env.insert("QT_SCALE_FACTOR", "2");
+        for (const QString& a : assignments)
+            env.insert(a.section('=', 0, 0), a.section('=', 1));
         mainId = x.startMainWindow(program, SANSU_EXECUTABLE, env);
         QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
     }
@@ -33,6 +51,21 @@ private slots:
             program.waitForFinished();
         }
         x.stop();
+    }
+
+    void desktopEntryOffersEnlargements_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("1.5") << "大きく表示（1.5 倍）" << QStringList { "QT_SCALE_FACTOR=1.5" };
+        QTest::newRow("2") << "大きく表示（2 倍）" << QStringList { "QT_SCALE_FACTOR=2" };
+    }
+
+    void desktopEntryOffersEnlargements()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, environment);
+        QCOMPARE(actionEnvironment(action), environment);
     }
 
     // At 2× a radius is two screen pixels wide, and the move takes every sector out of the
