@@ -166,6 +166,30 @@ private slots:
         QVERIFY(XSession::waitFor([&] { return has(waitForObject(mainTitle, "scroll bar", "等分数"), "focused"); }));
     }
 
+    // Each scroll bar is named by its caption, linked to the labels beside it, and says what it sets.
+    void scrollBarsAreLabelled_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("HScroll1") << "等分数" << QStringList { "等分数", "3" } << "円を何等分するか（3 から 250）";
+        QTest::newRow("HScroll2") << "ｽﾋﾟｰﾄﾞ" << QStringList { "ｽﾋﾟｰﾄﾞ", "はやい", "おそい" }
+                                  << "左のはしがいちばんはやく、右へ行くほどおそい";
+    }
+
+    void scrollBarsAreLabelled()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, description);
+        const QJsonObject bar = waitForObject(mainTitle, "scroll bar", name);
+        QStringList labelledBy = bar.value("relations").toObject().value("labelled-by").toVariant().toStringList();
+        labelledBy.sort();
+        labels.sort();
+        QCOMPARE(labelledBy, labels);
+        QCOMPARE(bar.value("description").toString(), description);
+    }
+
     // Every control the keyboard reaches has a name that says what it is for; what the design
     // leaves nameless (the swatches, the black labels) is named too.
     void everyControlIsNamed_data()

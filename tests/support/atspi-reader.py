@@ -30,7 +30,8 @@ def relations(obj):
     result = {}
     for r in obj.get_relation_set() or []:
         targets = [r.get_target(k) for k in range(r.get_n_targets())]
-        result[r.get_relation_type().value_nick] = [t.get_name() for t in targets if t is not None]
+        # Qt gives one relation per target: gather them under their type.
+        result.setdefault(r.get_relation_type().value_nick, []).extend(t.get_name() for t in targets if t is not None)
     return result
 
 
