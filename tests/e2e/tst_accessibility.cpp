@@ -337,6 +337,21 @@ private slots:
                 "　～２５０等分が可能である。" }));
         QCOMPARE(text.value("caret").toInt(), 0);
         QVERIFY(has(text, "focused"));
+        // What is typed, and where the caret goes, reaches the screen reader.
+        QVERIFY2(atspi.listen(application), "no event listener");
+        key({ "Right", "a" });
+        QVERIFY2(XSession::waitFor([&] {
+            const QJsonObject now = waitForObject("このプログラムの目的", "text", "このプログラムの目的");
+            return now.value("caret").toInt() == 2 && now.value("text").toString().startsWith("●a　円の面積");
+        }),
+            "the typed letter or the caret does not show over AT-SPI");
+        QVERIFY2(XSession::waitFor([&] {
+            for (const QJsonObject& e : atspi.events())
+                if (e.value("type").toString() == "object:text-changed:insert" && e.value("role").toString() == "text")
+                    return true;
+            return false;
+        }),
+            "typing was not announced");
         key({ "Tab", "space" });
         QVERIFY(XSession::waitFor([&] { return window("このプログラムの目的").isEmpty(); }));
     }

@@ -164,6 +164,10 @@ QList<QJsonObject> AtspiSession::tree(const QString& application) const
 
 bool AtspiSession::listen(const QString& application)
 {
+    if (listener) {
+        listener->kill();
+        listener->waitForFinished(5000);
+    }
     listener = std::make_unique<QProcess>();
     listener->setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
     listener->start(python, { "-W", "ignore", reader, "events", application });
