@@ -27,7 +27,7 @@ GPriYN::GPriYN(const FigureSettings& settings, QWidget* parent)
 }
 
 GPriYN::GPriYN(const FigureSettings& settings, PrintTarget& target, MessageBox& messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::dialogFrame)
     , settings(settings)
     , target(target)
     , messages(messages)

@@ -43,9 +43,7 @@ KelvaOPT::KelvaOPT(FigureSettings& settings, Surface& board, ColourPicker& picke
 {
     setObjectName("KelvaOPT");
     setWindowTitle("オプション");
-    // Title and close button only: no minimise, no maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(ui::dialogFrame);
     ui::setBackground(this, dialogBlue);
     createControls();
     ui::placeWindow(this, 825, 1305, 7005, 4770);

@@ -85,6 +85,9 @@ private slots:
                                       << QRect(735, 1605, 5265, 2880) << false;
         QTest::newRow("ﾌﾟﾛｸﾞﾗﾑについて") << QStringList { "alt+h", "v" } << "プログラムについて"
                                          << QRect(405, 615, 6210, 2940) << false;
+        QTest::newRow("色の変更") << QStringList { "alt+c" } << "オプション" << QRect(825, 1305, 7005, 4770) << false;
+        QTest::newRow("元図印刷") << QStringList { "alt+f", "Right", "Right", "Return" } << "元図印刷"
+                                  << QRect(1095, 1485, 4380, 1710) << false;
     }
 
     void windows()
