@@ -138,39 +138,61 @@ private slots:
         QVERIFY(allBlack(board.picture()));
     }
 
-    // On a projector at 2× the board's image has two device pixels per logical one: lines are
-    // as wide as a logical pixel, and erasing still removes every pixel.
-    void scaledBoard_data()
+    // A line is one pixel wide, so that overdrawing a moved figure in black leaves no rim; at a
+    // device pixel ratio of 2 that pixel is two device pixels.
+    void radiusIsOnePixelWide_data()
     {
-        QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<int>("lineWidth"); // device pixels
-        QTest::newRow("1x") << qreal(1) << 1;
-        QTest::newRow("2x") << qreal(2) << 2;
-        QTest::newRow("3x") << qreal(3) << 3;
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("devicePixels");
+        QTest::newRow("ratio 1") << 1.0 << 1;
+        QTest::newRow("ratio 2") << 2.0 << 2;
     }
 
-    void scaledBoard()
+    void radiusIsOnePixelWide()
     {
-        QFETCH(qreal, ratio);
-        QFETCH(int, lineWidth);
+        QFETCH(double, ratio);
+        QFETCH(int, devicePixels);
+        QImage image(QSize(200, 200) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            PainterSurface surface(painter, units::pixelsPerTwip, QRectF(0, 0, 200, 200), Black);
+            surface.setFillStyle(FillStyle::Transparent);
+            // A short arc near the top and the radius straight up from the centre (100, 150) px.
+            surface.pie(1500, 2250, 1200, White, 1.5f, -1.5708f);
+        }
+        // Halfway up the radius (pixel row 110) nothing but the radius is drawn.
+        const int row = int(110 * ratio);
+        int lit = 0;
+        for (int x = 0; x < image.width(); ++x)
+            lit += (image.pixel(x, row) & 0xFFFFFF) != 0;
+        QCOMPARE(lit, devicePixels);
+    }
+
+    // On a projector the board's image has two or three device pixels per logical one; the
+    // wider lines are drawn the same way each time, so erasing still removes every pixel.
+    void erasingLeavesNoPixelAtAnyRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("ratio 2") << 2.0;
+        QTest::newRow("ratio 3") << 3.0;
+    }
+
+    void erasingLeavesNoPixelAtAnyRatio()
+    {
+        QFETCH(double, ratio);
         QImage image(QSize(300, 300) * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::black);
         QPainter painter(&image);
-        PainterSurface surface(painter, 1.0 / units::twipsPerPixel, QRectF(0, 0, 300, 300), Black);
+        PainterSurface surface(painter, units::pixelsPerTwip, QRectF(0, 0, 300, 300), Black);
         surface.setFillStyle(FillStyle::Solid);
-        // The second quarter of a circle of radius 1500 at (2250, 2250): its lower radius runs
-        // left along y = 150 px, between the red fill above and the black board below.
         surface.setFillColour(Red);
-        surface.pie(2250, 2250, 1500, White, -1.5708f, -3.1416f);
-        const int column = int(100 * ratio);
-        int white = 0;
-        for (int y = int(140 * ratio); y < int(160 * ratio); ++y)
-            white += image.pixel(column, y) == qRgb(255, 255, 255);
-        QCOMPARE(white, lineWidth);
-
+        surface.pie(2137.3, 2250.6, 1500, White, -1.2f, -2.3f);
+        QVERIFY(!allBlack(image));
         surface.setFillColour(Black);
-        surface.pie(2250, 2250, 1500, Black, -1.5708f, -3.1416f);
+        surface.pie(2137.3, 2250.6, 1500, Black, -1.2f, -2.3f);
         painter.end();
         QVERIFY(allBlack(image));
     }

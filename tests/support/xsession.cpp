@@ -49,6 +49,10 @@ bool XSession::start(QString* error)
     });
     if (!managed) {
         *error = "openbox did not take over the screen";
+        if (windowManager->state() == QProcess::NotRunning)
+            *error += QString(" (it ended with status %1: %2)")
+                          .arg(windowManager->exitCode())
+                          .arg(QString::fromLocal8Bit(windowManager->readAllStandardError()).trimmed());
         return false;
     }
     return true;
@@ -141,4 +145,12 @@ bool XSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
         QThread::msleep(20);
     }
     return true;
+}
+
+void XSession::end(QProcess& program)
+{
+    if (program.state() == QProcess::NotRunning)
+        return;
+    program.kill();
+    program.waitForFinished();
 }
