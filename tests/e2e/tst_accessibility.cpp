@@ -392,6 +392,12 @@ private slots:
         key({ "Tab", "space" });
         QVERIFY(XSession::waitFor([&] { return window("このプログラムについて").isEmpty(); }));
         QVERIFY2(edgeIs(255), "the raised face did not come back");
+        // Enter presses it as Space does.
+        key({ "Return" });
+        QVERIFY2(XSession::waitFor([&] { return !window("このプログラムについて").isEmpty(); }),
+            "Enter did not open the notes on the program");
+        key({ "Tab", "space" });
+        QVERIFY(XSession::waitFor([&] { return window("このプログラムについて").isEmpty(); }));
         // Back to "ｷｬﾝｾﾙ", which closes the window.
         key({ "shift+Tab", "space" });
         QVERIFY(XSession::waitFor([&] { return window("プログラムについて").isEmpty(); }));
