@@ -3,13 +3,10 @@
 #include "board/paintersurface.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "figure/units.h"
 
 #include <QPainter>
 #include <QPrinter>
-
-namespace {
-constexpr double twipsPerInch = 1440;
-}
 
 void drawBaseFigure(Surface& page, const FigureSettings& settings)
 {
@@ -37,7 +34,7 @@ PrintFailure printBaseFigure(const FigureSettings& settings, PrintTarget& target
     bool handedOver = painter.begin(&printer);
     if (handedOver) {
         const QRectF area(QPointF(), printer.pageRect(QPrinter::DevicePixel).size());
-        PainterSurface page(painter, printer.resolution() / twipsPerInch, area, White);
+        PainterSurface page(painter, units::dotsPerTwip(printer.resolution()), area, White);
         drawBaseFigure(page, settings);
         handedOver = painter.end();
     }

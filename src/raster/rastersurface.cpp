@@ -74,7 +74,7 @@ void RasterSurface::circle(double x, double y, double radius, Colour outline)
 // outline colour; of the rest, those inside a closed figure take the fill colour.
 void RasterSurface::drawFigure(double x, double y, double radius, Colour outline, bool whole, float start, float end)
 {
-    const double k = dpr / units::twipsPerPixel;
+    const double k = dpr * units::pixelsPerTwip;
     const double cx = x * k, cy = y * k, r = radius * k;
     const double half = line / 2.0;
 
