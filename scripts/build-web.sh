@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten finds acorn there; its prebuilt library cache is used as it stands.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 \
+    || emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-web/core
 mkdir -p build-web/assets
 node web/tools/bundle.mjs --page web/page --module build-web/core/sansu-core.js \
