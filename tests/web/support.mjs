@@ -44,8 +44,10 @@ export async function closeBrowser() {
 
 // Opens the page in a fresh context and waits until the main window shows the first circle.
 // `requests` collects every request other than the page itself; the test asserts it is empty.
-export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, waitForBoard = true } = {}) {
+// `beforeLoad`: a function run in the page before its own scripts.
+export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
+    if (beforeLoad) await context.addInitScript(beforeLoad);
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();
@@ -61,7 +63,7 @@ export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 7
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
     await page.goto(pageUrl);
-    if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
+    await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
 }
 
