@@ -703,6 +703,8 @@
         });
         canvas.addEventListener('pointermove', writeOnBoard);
         canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+        // Writing on the board leaves the keyboard focus where it was.
+        canvas.addEventListener('mousedown', (e) => e.preventDefault());
         window.addEventListener('keydown', windowKey);
         window.addEventListener('keyup', windowKeyUp);
         // Keys that would move the page stay with the window's controls.
