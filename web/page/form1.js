@@ -633,7 +633,12 @@
         showMainWindow() {
             mainWindow.hidden = false;
             fitBoard(null);
-            sizeWatcher.observe(canvas, { box: 'device-pixel-content-box' });
+            // WebKit has no device-pixel-content-box and throws; the content box serves there.
+            try {
+                sizeWatcher.observe(canvas, { box: 'device-pixel-content-box' });
+            } catch {
+                sizeWatcher.observe(canvas);
+            }
             watchPixelRatio();
             HScroll1.show();
             HScroll2.show();
