@@ -148,6 +148,9 @@ test('a left drag writes white dots, a right drag rubs them out, nothing lands u
         const band = [];
         for (let x = 1500; x <= 3100; x += 10) for (const dy of [-45, -30, 0, 30, 45]) band.push([x, y + dy]);
         assert.deepEqual(await canvasColours(page, band), band.map(() => black));
+        // The right button opens no context menu over the board.
+        assert.equal(await page.locator('#board').evaluate((board) =>
+            !board.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2 }))), true);
         // The circle is still there, and the keyboard focus stayed on the sector scroll bar.
         await expectColours(page, circleOf3);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'HScroll1');
