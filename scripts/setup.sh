@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages are missing, builds, and then starts the program (run)
-# or runs every test (test).
+# Installs whatever Debian packages are missing, builds, and then starts the program (run),
+# writes the browser version (web) or runs every test (test).
 #   bash scripts/setup.sh run     start 算数図解
+#   bash scripts/setup.sh web     write build-web/sansu-zukai.html, the program in one web page
 #   bash scripts/setup.sh test    build and run the whole test suite
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,11 +14,18 @@ if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
     # file with its UTF-8 twin (Python's codec tests), the desktop entry's check; the Debian
-    # package's tools (cpack's dependency list from dpkg-shlibdeps and file, lintian, appstreamcli).
+    # package's tools (cpack's dependency list from dpkg-shlibdeps and file, lintian, appstreamcli);
+    # the private session and accessibility buses with a reader of what screen readers see.
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
         libpython3.11-testsuite desktop-file-utils
         dpkg-dev file lintian appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+    # The browser version and its tests in headless Chromium (playwright-core from npm).
+    packages+=(emscripten chromium)
+    command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "$mode" = web ]; then
+    packages=(cmake ninja-build emscripten)
 fi
 
 missing=()
@@ -32,6 +40,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if [ "$mode" = web ]; then
+    exec scripts/build-web.sh
+fi
+
 cmake --preset default >/dev/null
 
 case "$mode" in
@@ -44,13 +56,16 @@ test)
     cmake --build --preset default
     scripts/check-format.sh
     ctest --preset default
+    # The browser version, in headless Chromium.
+    scripts/build-web.sh
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && npm test)
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset asan >/dev/null
     cmake --build --preset asan
     ctest --preset asan
     ;;
 *)
-    echo "usage: bash scripts/setup.sh run|test" >&2
+    echo "usage: bash scripts/setup.sh run|web|test" >&2
     exit 2
     ;;
 esac
