@@ -1,0 +1,162 @@
+#include "raster/rastersurface.h"
+
+#include "figure/pieshape.h"
+#include "figure/units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr std::uint32_t opaque(Colour c)
+{
+    return 0xFF000000u | c; // 0x00BBGGRR is already R, G, B in memory order
+}
+
+struct Vec {
+    double x, y;
+};
+
+double cross(Vec a, Vec b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+// Whether p lies on the line of width 2 * half along the radius from the origin to r * u (u a
+// unit vector). The band is half-open, so a line on a pixel boundary is exactly as wide as asked.
+bool onRadius(Vec p, Vec u, double r, double half)
+{
+    const double along = p.x * u.x + p.y * u.y;
+    const double across = cross(u, p);
+    return along >= -half && along <= r && across > -half && across <= half;
+}
+
+} // namespace
+
+RasterSurface::RasterSurface(int width, int height, double devicePixelRatio, Colour background)
+    : w(std::max(width, 1))
+    , h(std::max(height, 1))
+    , dpr(devicePixelRatio > 0 ? devicePixelRatio : 1)
+    , line(std::max(1, int(std::lround(dpr))))
+    , background(background)
+    , buffer(std::size_t(w) * h, opaque(background))
+{
+}
+
+void RasterSurface::setFillStyle(FillStyle s)
+{
+    style = s;
+}
+
+void RasterSurface::setFillColour(Colour c)
+{
+    fill = c;
+}
+
+void RasterSurface::clear()
+{
+    std::fill(buffer.begin(), buffer.end(), opaque(background));
+    markDirty({ 0, 0, w, h });
+}
+
+void RasterSurface::pie(double x, double y, double radius, Colour outline, float start, float end)
+{
+    drawFigure(x, y, radius, outline, false, start, end);
+}
+
+void RasterSurface::circle(double x, double y, double radius, Colour outline)
+{
+    drawFigure(x, y, radius, outline, true, 0, 0);
+}
+
+// Every pixel whose centre lies within half a line of the arc or of a drawn radius takes the
+// outline colour; of the rest, those inside a closed figure take the fill colour.
+void RasterSurface::drawFigure(double x, double y, double radius, Colour outline, bool whole, float start, float end)
+{
+    const double k = dpr / units::twipsPerPixel;
+    const double cx = x * k, cy = y * k, r = radius * k;
+    const double half = line / 2.0;
+
+    PieShape shape;
+    if (whole) {
+        shape.arcSpan = 2 * std::numbers::pi;
+        shape.startRadius = shape.endRadius = true;
+    } else {
+        shape = interpretPie(start, end);
+    }
+    const bool fullTurn = whole;
+    const bool filled = shape.closed() && style == FillStyle::Solid;
+    const double from = shape.arcFrom, to = shape.arcFrom + shape.arcSpan;
+    const Vec u0 { std::cos(from), std::sin(from) };
+    const Vec u1 { std::cos(to), std::sin(to) };
+    const bool wide = shape.arcSpan > std::numbers::pi;
+    // Counter-clockwise from `from` by at most the span (y up).
+    auto inArc = [&](Vec v) {
+        if (fullTurn)
+            return true;
+        if (wide)
+            return !(cross(u1, v) > 0 && cross(v, u0) > 0);
+        return cross(u0, v) >= 0 && cross(v, u1) >= 0;
+    };
+
+    // The figure's extent: the arc's ends, its extremes where it passes an axis, the centre.
+    double left = cx, right = cx, top = cy, bottom = cy;
+    auto include = [&](double a) {
+        left = std::min(left, cx + r * std::cos(a));
+        right = std::max(right, cx + r * std::cos(a));
+        top = std::min(top, cy - r * std::sin(a));
+        bottom = std::max(bottom, cy - r * std::sin(a));
+    };
+    include(from);
+    include(to);
+    for (int q = 0; q <= 8; ++q) {
+        const double axis = q * std::numbers::pi / 2;
+        if (fullTurn || (axis > from && axis < to))
+            include(axis);
+    }
+    Rect box { std::max(0, int(std::floor(left - half - 1))), std::max(0, int(std::floor(top - half - 1))),
+        std::min(w, int(std::ceil(right + half + 1))), std::min(h, int(std::ceil(bottom + half + 1))) };
+    if (box.empty())
+        return;
+
+    const std::uint32_t outlinePixel = opaque(outline), fillPixel = opaque(fill);
+    const double outer = (r + half) * (r + half);
+    for (int py = box.top; py < box.bottom; ++py) {
+        std::uint32_t* row = buffer.data() + std::size_t(py) * w;
+        const double vy = cy - (py + 0.5);
+        for (int px = box.left; px < box.right; ++px) {
+            const Vec v { px + 0.5 - cx, vy };
+            const double d2 = v.x * v.x + v.y * v.y;
+            if (d2 > outer)
+                continue;
+            const double d = std::sqrt(d2);
+            const bool arcSide = inArc(v);
+            const bool onOutline = (arcSide && d - r > -half && d - r <= half)
+                || (!fullTurn && shape.startRadius && onRadius(v, u0, r, half))
+                || (!fullTurn && shape.endRadius && onRadius(v, u1, r, half));
+            if (onOutline)
+                row[px] = outlinePixel;
+            else if (filled && arcSide && d <= r)
+                row[px] = fillPixel;
+        }
+    }
+    markDirty(box);
+}
+
+void RasterSurface::markDirty(const Rect& r)
+{
+    if (dirty.empty()) {
+        dirty = r;
+        return;
+    }
+    dirty = { std::min(dirty.left, r.left), std::min(dirty.top, r.top), std::max(dirty.right, r.right),
+        std::max(dirty.bottom, r.bottom) };
+}
+
+RasterSurface::Rect RasterSurface::takeDirty()
+{
+    const Rect r = dirty;
+    dirty = {};
+    return r;
+}

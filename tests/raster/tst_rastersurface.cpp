@@ -1,0 +1,250 @@
+#include "board/paintersurface.h"
+#include "figure/figuresettings.h"
+#include "figure/sectorgeometry.h"
+#include "figure/sectors.h"
+#include "raster/rastersurface.h"
+
+#include "testregistry.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr Colour yellow = 0x00FFFF, green = 0x00FF00;
+
+using Figure = std::function<void(Surface&, const FigureSettings&)>;
+
+FigureSettings settingsFor(int n)
+{
+    FigureSettings s;
+    s.assignStartValues();
+    s.setSectorCount(std::int16_t(n));
+    // Outlines in colours of their own, so each picture tells outline from fill.
+    s.ChosenUpperLine = yellow;
+    s.ChosenLowerLine = green;
+    s.SetColors();
+    return s;
+}
+
+bool allBlack(const RasterSurface& r)
+{
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (r.pixel(x, y) != Black)
+                return false;
+    return true;
+}
+
+// Colours of a picture in 0x00BBGGRR, one per pixel, row by row.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Colour> colours;
+    Colour at(int x, int y) const { return colours[std::size_t(y) * width + x]; }
+};
+
+Picture fromRaster(const RasterSurface& r)
+{
+    Picture p { r.width(), r.height(), {} };
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            p.colours.push_back(r.pixel(x, y));
+    return p;
+}
+
+Picture fromImage(const QImage& image)
+{
+    Picture p { image.width(), image.height(), {} };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            p.colours.push_back(fromQColor(image.pixelColor(x, y)));
+    return p;
+}
+
+bool nearOutline(const Picture& p, int x, int y, const QSet<Colour>& outlines)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < p.width && ny < p.height && outlines.contains(p.at(nx, ny)))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class RasterSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The same table of pies as the board's own erase test.
+    void erasingLeavesNoPixel_data()
+    {
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        for (double dpr : { 1.0, 2.0, 1.25 }) {
+            auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, dpr %g", name, dpr) << dpr; };
+            row("whole pixels, closed") << 1800.0 << 3500.0 << -0.001f << -2.093393f;
+            row("fractional centre") << 2137.3 << 3488.6 << -1.2f << -2.3f;
+            row("turned, open with one radius") << 3350.0 << 3499.0 << 0.001f << -2.094f;
+            row("thin sector of 250") << 5000.5 << 3500.0 << -1.5582f << -1.5833f;
+            row("wrap through 0") << 2500.0 << 3400.0 << -6.0f << -0.4f;
+        }
+    }
+
+    void erasingLeavesNoPixel()
+    {
+        QFETCH(double, dpr);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(float, start);
+        QFETCH(float, end);
+        RasterSurface r(int(600 * dpr), int(400 * dpr), dpr);
+        r.setFillStyle(FillStyle::Solid);
+        r.setFillColour(0x00FFFF);
+        r.pie(x, y, 1500, 0xFF00FF, start, end);
+        QVERIFY(!allBlack(r));
+        r.setFillColour(Black);
+        r.pie(x, y, 1500, Black, start, end);
+        QVERIFY(allBlack(r));
+    }
+
+    void agreesWithPainterSurface_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<Figure>("figure");
+        QTest::addColumn<QSet<Colour>>("outlines");
+        const Figure circle = [](Surface& s, const FigureSettings& f) { DrawDividedCircle(s, f); };
+        const QSet<Colour> chosenLines { yellow, green };
+        QTest::newRow("N=3 odd") << 3 << circle << chosenLines;
+        QTest::newRow("N=4 even") << 4 << circle << chosenLines;
+        QTest::newRow("N=10") << 10 << circle << chosenLines;
+        QTest::newRow("N=100 outlines only") << 100 << circle << QSet<Colour> { Red, LightBlue };
+        QTest::newRow("N=250") << 250 << circle << QSet<Colour> { Red, LightBlue };
+        QTest::newRow("N=10 placed and turned") << 10 << Figure([](Surface& s, const FigureSettings& f) {
+            Sectors sectors(s, f);
+            sectors.DrawPlacedSector(3350, 3499, 0.3f, Red, yellow);
+            sectors.DrawPlacedSector(8300, 3500, upDirection(f), LightBlue, green);
+            sectors.DrawPlacedSector(6000.4, 2101.95, downDirection(f), Red, yellow);
+            // open: start value +0.001
+            sectors.DrawPlacedSector(5000, 3000, f.SectorAngle() / 2 - 0.001f, Red, green);
+        }) << chosenLines;
+        QTest::newRow("dots") << 3 << Figure([](Surface& s, const FigureSettings&) {
+            s.setFillColour(White);
+            s.circle(1000, 1000, 50, yellow);
+            s.circle(2003.3, 1507.7, 60, green);
+            s.circle(4000, 3000, 1500, yellow);
+        }) << chosenLines;
+    }
+
+    // Inside every figure the two surfaces paint the same pixels; where they differ, both have
+    // an outline within one pixel, and each one's outline lies within one pixel of the other's.
+    void agreesWithPainterSurface()
+    {
+        QFETCH(int, n);
+        QFETCH(Figure, figure);
+        QFETCH(QSet<Colour>, outlines);
+        const FigureSettings s = settingsFor(n);
+        const int width = 700, height = 420;
+
+        RasterSurface raster(width, height, 1.0);
+        raster.clear();
+        figure(raster, s);
+
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            PainterSurface qt(painter, 1.0 / 15, QRectF(0, 0, width, height), Black);
+            qt.clear();
+            figure(qt, s);
+        }
+
+        const Picture ours = fromRaster(raster), theirs = fromImage(image);
+        int compared = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Colour a = ours.at(x, y), b = theirs.at(x, y);
+                if (a != Black)
+                    ++compared;
+                if (a != b && !(nearOutline(ours, x, y, outlines) && nearOutline(theirs, x, y, outlines)))
+                    QFAIL(qPrintable(QString("pixel %1, %2: %3 here, %4 with QPainter")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(a, 6, 16, QChar('0'))
+                                         .arg(b, 6, 16, QChar('0'))));
+                if (outlines.contains(a) && !nearOutline(theirs, x, y, outlines))
+                    QFAIL(
+                        qPrintable(QString("outline pixel %1, %2 has no outline near it with QPainter").arg(x).arg(y)));
+                if (outlines.contains(b) && !nearOutline(ours, x, y, outlines))
+                    QFAIL(qPrintable(
+                        QString("QPainter's outline pixel %1, %2 has no outline near it here").arg(x).arg(y)));
+            }
+        QVERIFY(compared > 100);
+    }
+
+    // One outline pixel is as wide as one CSS pixel: devicePixelRatio device pixels.
+    void outlineIsOneCssPixelWide_data()
+    {
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<int>("width");
+        QTest::newRow("dpr 1") << 1.0 << 1;
+        QTest::newRow("dpr 2") << 2.0 << 2;
+        QTest::newRow("dpr 3") << 3.0 << 3;
+        QTest::newRow("zoom 150 %") << 1.5 << 2;
+    }
+
+    void outlineIsOneCssPixelWide()
+    {
+        QFETCH(double, dpr);
+        QFETCH(int, width);
+        RasterSurface r(int(400 * dpr), int(400 * dpr), dpr);
+        r.setFillStyle(FillStyle::Transparent);
+        // A quarter pie whose first radius points straight up from (3000, 3000): a vertical line.
+        r.pie(3000, 3000, 1500, White, -1.5707963f, -3.1415926f);
+        // Across the radius halfway up (y 2250 twips = 150 CSS pixels; the radius at x 200 lies on
+        // a pixel boundary) count the white pixels between x 190 and 210.
+        const int row = int(150 * dpr);
+        int white = 0;
+        for (int x = int(190 * dpr); x < int(210 * dpr); ++x)
+            white += r.pixel(x, row) == White;
+        QCOMPARE(white, width);
+    }
+
+    void transparentFillDrawsOutlinesOnly()
+    {
+        RasterSurface r(600, 400, 1.0);
+        r.setFillStyle(FillStyle::Transparent);
+        r.setFillColour(White);
+        r.pie(1800, 3000, 1500, 0x00FF00, -0.5f, -2.5f);
+        // 700 twips from the centre at 1.5 rad: x 1849.5, y 2301.7 twips = pixel 123, 153.
+        QCOMPARE(r.pixel(123, 153), Colour(Black));
+        r.setFillStyle(FillStyle::Solid);
+        r.pie(1800, 3000, 1500, 0x00FF00, -0.5f, -2.5f);
+        QCOMPARE(r.pixel(123, 153), Colour(White));
+    }
+
+    void dirtyAreaCoversWhatWasDrawn()
+    {
+        RasterSurface r(600, 400, 2.0);
+        r.takeDirty();
+        r.setFillColour(White);
+        r.circle(1500, 1500, 60, White);
+        const RasterSurface::Rect d = r.takeDirty();
+        // 1500 twips = 100 CSS pixels = 200 device pixels; 60 twips = 8 device pixels.
+        QVERIFY(d.left <= 192 && d.right >= 208 && d.top <= 192 && d.bottom >= 208);
+        QVERIFY(d.right - d.left < 30);
+        QVERIFY(r.takeDirty().empty());
+    }
+};
+
+SANSU_TEST(RasterSurfaceTest)
+#include "tst_rastersurface.moc"

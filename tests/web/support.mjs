@@ -1,0 +1,143 @@
+// Shared by the browser tests: Debian's Chromium, headless, through playwright-core; the page
+// loaded from file:// with every request that is not the page itself refused and counted.
+import { chromium } from 'playwright-core';
+import { existsSync, mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const pageFile = process.env.SANSU_WEB_PAGE || join(repository, 'build-web/sansu-zukai.html');
+export const pageUrl = pathToFileURL(pageFile).href;
+const screenshots = join(repository, 'build-web/test-screenshots');
+
+export const twipsPerPixel = 15;
+export const colours = {
+    black: [0, 0, 0],
+    white: [255, 255, 255],
+    red: [255, 0, 0],
+    lightBlue: [128, 128, 255],
+};
+
+function chromiumPath() {
+    for (const candidate of [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'])
+        if (candidate && existsSync(candidate)) return candidate;
+    throw new Error('chromium not found (apt-get install chromium, or set CHROMIUM)');
+}
+
+let browser = null;
+
+export async function launch() {
+    if (!existsSync(pageFile)) throw new Error(`${pageFile} is missing: run scripts/build-web.sh`);
+    browser = await chromium.launch({
+        executablePath: chromiumPath(),
+        headless: true,
+        args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+            '--disable-sync', '--disable-quic'],
+    });
+    return browser;
+}
+
+export async function closeBrowser() {
+    if (browser) await browser.close();
+    browser = null;
+}
+
+// Opens the page in a fresh context and waits until the main window shows the first circle.
+// `requests` collects every request other than the page itself; the test asserts it is empty.
+export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, waitForBoard = true } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
+    const requests = [];
+    await context.route('**/*', (route) => {
+        const url = route.request().url();
+        if (url === pageUrl) return route.continue();
+        requests.push(url);
+        return route.abort();
+    });
+    const page = await context.newPage();
+    page.on('request', (request) => {
+        const url = request.url();
+        if (url !== pageUrl && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
+    });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error));
+    await page.goto(pageUrl);
+    if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
+    return { page, context, requests, errors, close: () => context.close() };
+}
+
+export function boardLabel(page) {
+    return page.locator('#board').getAttribute('aria-label');
+}
+
+export async function waitForBoardLabel(page, pattern, timeout = 60000) {
+    await page.waitForFunction(
+        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('board').getAttribute('aria-label')),
+        [pattern.source, pattern.flags], { timeout });
+}
+
+// A move has begun and is still being shown.
+export const moving = /^並べかえの途中$/;
+
+// Colours of the board canvas at points given in twips (the board's own coordinates).
+export function canvasColours(page, points) {
+    return page.evaluate(([points, twipsPerPixel]) => {
+        const canvas = document.getElementById('board');
+        const scale = canvas.width / canvas.getBoundingClientRect().width;
+        const context = canvas.getContext('2d');
+        return points.map(([x, y]) => {
+            const d = context.getImageData(Math.floor(x / twipsPerPixel * scale), Math.floor(y / twipsPerPixel * scale), 1, 1).data;
+            return [d[0], d[1], d[2]];
+        });
+    }, [points, twipsPerPixel]);
+}
+
+// The pixels of a screenshot of the board, decoded by the browser itself. Returns a function
+// giving the colour at a board point in twips.
+export async function screenshotColours(page, name) {
+    const box = await page.locator('#board').boundingBox();
+    const png = await page.screenshot({ clip: box, scale: 'device' });
+    if (name) {
+        mkdirSync(screenshots, { recursive: true });
+        await page.screenshot({ path: join(screenshots, `${name}.png`) });
+    }
+    const decoded = await page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        return { width: bitmap.width, height: bitmap.height,
+            data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
+    }, png.toString('base64'));
+    const scale = decoded.width / box.width;
+    const at = (x, y) => {
+        const i = (Math.floor(y / twipsPerPixel * scale) * decoded.width + Math.floor(x / twipsPerPixel * scale)) * 4;
+        return [decoded.data[i], decoded.data[i + 1], decoded.data[i + 2]];
+    };
+    at.row = (y) => {
+        const py = Math.floor(y / twipsPerPixel * scale);
+        const row = [];
+        for (let px = 0; px < decoded.width; ++px) {
+            const i = (py * decoded.width + px) * 4;
+            row.push([decoded.data[i], decoded.data[i + 1], decoded.data[i + 2]]);
+        }
+        return row;
+    };
+    at.scale = scale;
+    return at;
+}
+
+// Moves the pointer to a board point given in twips (CSS pixels of the page).
+export async function boardPoint(page, x, y) {
+    const box = await page.locator('#board').boundingBox();
+    return [box.x + x / twipsPerPixel, box.y + y / twipsPerPixel];
+}
+
+export async function text(page, id) {
+    return page.locator(`#${id}`).textContent();
+}
+
+export async function saveScreenshot(page, name) {
+    mkdirSync(screenshots, { recursive: true });
+    await page.screenshot({ path: join(screenshots, `${name}.png`) });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "figure/figuresettings.h"
+#include "recordedboard.h"
+
+#include <cstdint>
+
+// What the page's main window keeps in the module: the one figure record and the board. Other
+// parts of the core (the other windows) reach them here.
+FigureSettings& figureSettings();
+RecordedBoard& board();
+
+// What the board shows, for its description; changed by the handlers of the main window.
+struct BoardContent {
+    bool circle = false; // the divided circle at its place
+    bool row = false; // the rearranged row
+    bool writing = false; // white dots written with the pointer
+};
+BoardContent& boardContent();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "animation/pacer.h"
+#include "figure/surface.h"
+#include "raster/rastersurface.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The board of the page. Every figure drawn on it is recorded with the moment it is due (in
+// pause units since the last clear, 1 unit = 1 µs), and rasterised only when the page asks, so a
+// move can run to its end at once and be shown afterwards pause by pause. The figures since the
+// last clear are kept, so the board can be drawn again at another size or device pixel ratio.
+class RecordedBoard : public Surface {
+public:
+    RecordedBoard();
+
+    void setFillStyle(FillStyle style) override;
+    void setFillColour(Colour colour) override;
+    void pie(double x, double y, double radius, Colour outline, float start, float end) override;
+    void circle(double x, double y, double radius, Colour outline) override;
+    void clear() override;
+
+    // The pacer that moves the recording's clock on.
+    Pacer& pacer() { return clock; }
+
+    // A new pixel buffer, with what was shown drawn again into it.
+    void resize(int width, int height, double devicePixelRatio);
+    // Rasterises the figures up to (not including) index `end`.
+    void showUpTo(std::size_t end);
+    // Index of the first figure due after `elapsed` units.
+    std::size_t dueAfter(double elapsed) const;
+
+    std::size_t figureCount() const { return figures.size(); }
+    std::size_t shownCount() const { return shown; }
+    std::int64_t duration() const { return clock.now; }
+    RasterSurface& raster() { return *pixels; }
+
+private:
+    struct Figure {
+        enum Kind : std::uint8_t { FillStyle, FillColour, Pie, Circle, Clear };
+        double x = 0, y = 0, radius = 0;
+        float start = 0, end = 0;
+        Colour colour = 0; // outline, or the fill colour / style set
+        Kind kind = Pie;
+        std::int64_t due = 0;
+    };
+    struct Clock : Pacer {
+        void pause(int units) override { now += units; }
+        std::int64_t now = 0;
+    };
+
+    void record(const Figure& f);
+    void draw(const Figure& f);
+
+    std::vector<Figure> figures;
+    std::size_t shown = 0;
+    Clock clock;
+    // The fill state the recording starts from.
+    FillStyle firstStyle = FillStyle::Solid;
+    Colour firstFill = Black;
+    FillStyle style = FillStyle::Solid;
+    Colour fill = Black;
+    std::unique_ptr<RasterSurface> pixels;
+};

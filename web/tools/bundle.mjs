@@ -1,0 +1,55 @@
+// Makes the one self-contained page: web/page/index.html with every stylesheet, the module and
+// every script of the page inlined (form1.* first, the others in name order), and every file of
+// the assets folder as base64 in globalThis.SANSU_ASSETS (name -> base64).
+//   node bundle.mjs --page DIR --module FILE.js --out FILE.html [--assets DIR] [--asset FILE ...]
+import { readFileSync, readdirSync, writeFileSync, existsSync, statSync } from 'node:fs';
+import { basename, join } from 'node:path';
+
+const args = process.argv.slice(2);
+const options = { asset: [] };
+for (let i = 0; i < args.length; i += 2) {
+    const key = args[i].replace(/^--/, '');
+    if (key === 'asset') options.asset.push(args[i + 1]);
+    else options[key] = args[i + 1];
+}
+for (const required of ['page', 'module', 'out']) {
+    if (!options[required]) {
+        console.error(`bundle.mjs: --${required} is missing`);
+        process.exit(2);
+    }
+}
+
+const read = (file) => readFileSync(file, 'utf8');
+const pageFiles = (extension) =>
+    readdirSync(options.page)
+        .filter((name) => name.endsWith(extension))
+        .sort((a, b) => (a.startsWith('form1.') ? -1 : b.startsWith('form1.') ? 1 : a < b ? -1 : a > b ? 1 : 0))
+        .map((name) => join(options.page, name));
+// Inline text must not end its own element early.
+const inScript = (text) => text.replace(/<\/script/gi, '<\\/script');
+const inStyle = (text) => text.replace(/<\/style/gi, '<\\/style');
+
+const assetFiles = [...options.asset];
+if (options.assets && existsSync(options.assets))
+    for (const name of readdirSync(options.assets).sort()) {
+        const file = join(options.assets, name);
+        if (statSync(file).isFile()) assetFiles.push(file);
+    }
+const assets = {};
+for (const file of assetFiles) assets[basename(file)] = readFileSync(file).toString('base64');
+
+const styles = pageFiles('.css').map((file) => `<style>\n${inStyle(read(file))}</style>`).join('\n');
+const scripts = [
+    `<script>globalThis.SANSU_ASSETS = ${JSON.stringify(assets)};</script>`,
+    `<script>\n${inScript(read(options.module))}</script>`,
+    ...pageFiles('.js').map((file) => `<script>\n${inScript(read(file))}</script>`),
+].join('\n');
+
+let html = read(join(options.page, 'index.html'));
+for (const marker of ['<!-- styles -->', '<!-- scripts -->'])
+    if (!html.includes(marker)) {
+        console.error(`bundle.mjs: index.html has no ${marker}`);
+        process.exit(2);
+    }
+html = html.replace('<!-- styles -->', () => styles).replace('<!-- scripts -->', () => scripts);
+writeFileSync(options.out, html);
