@@ -32,7 +32,8 @@ int main(int argc, char* argv[])
     };
     for (const auto& file : files) {
         const QString path = dir + "/" + file.name;
-        if (!file.image.save(path, "PNG")) {
+        // Quality 0 is the strongest compression: the pictures travel inside the page.
+        if (!file.image.save(path, "PNG", 0)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
