@@ -91,40 +91,30 @@ export function canvasColours(page, points) {
     }, [points, twipsPerPixel]);
 }
 
-// The pixels of a screenshot of the board, decoded by the browser itself. Returns a function
-// giving the colour at a board point in twips.
-export async function screenshotColours(page, name) {
+// Colours of a screenshot of the board (decoded by the browser itself) at points given in
+// twips, and whole device-pixel rows at given y twips: { points, rows, scale }.
+export async function screenshotColours(page, { points = [], rows = [], name } = {}) {
     const box = await page.locator('#board').boundingBox();
     const png = await page.screenshot({ clip: box, scale: 'device' });
-    if (name) {
-        mkdirSync(screenshots, { recursive: true });
-        await page.screenshot({ path: join(screenshots, `${name}.png`) });
-    }
-    const decoded = await page.evaluate(async (base64) => {
+    if (name) await saveScreenshot(page, name);
+    return page.evaluate(async ([base64, cssWidth, points, rows, twipsPerPixel]) => {
         const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
         const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
         const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
         const context = canvas.getContext('2d');
         context.drawImage(bitmap, 0, 0);
-        return { width: bitmap.width, height: bitmap.height,
-            data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
-    }, png.toString('base64'));
-    const scale = decoded.width / box.width;
-    const at = (x, y) => {
-        const i = (Math.floor(y / twipsPerPixel * scale) * decoded.width + Math.floor(x / twipsPerPixel * scale)) * 4;
-        return [decoded.data[i], decoded.data[i + 1], decoded.data[i + 2]];
-    };
-    at.row = (y) => {
-        const py = Math.floor(y / twipsPerPixel * scale);
-        const row = [];
-        for (let px = 0; px < decoded.width; ++px) {
-            const i = (py * decoded.width + px) * 4;
-            row.push([decoded.data[i], decoded.data[i + 1], decoded.data[i + 2]]);
-        }
-        return row;
-    };
-    at.scale = scale;
-    return at;
+        const scale = bitmap.width / cssWidth;
+        const pixel = (twips) => Math.floor(twips / twipsPerPixel * scale);
+        const colour = (d, i) => [d[i], d[i + 1], d[i + 2]];
+        return {
+            scale,
+            points: points.map(([x, y]) => colour(context.getImageData(pixel(x), pixel(y), 1, 1).data, 0)),
+            rows: rows.map((y) => {
+                const d = context.getImageData(0, pixel(y), bitmap.width, 1).data;
+                return Array.from({ length: bitmap.width }, (_, i) => colour(d, i * 4));
+            }),
+        };
+    }, [png.toString('base64'), box.width, points, rows, twipsPerPixel]);
 }
 
 // Moves the pointer to a board point given in twips (CSS pixels of the page).

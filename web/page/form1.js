@@ -57,25 +57,40 @@
 
     // The buffer follows the canvas's size in device pixels, so the board stays crisp at any
     // device pixel ratio and browser zoom; what was shown is drawn again at the new size.
-    function resizeBoard(deviceWidth, deviceHeight) {
-        if (!core || (deviceWidth === canvas.width && deviceHeight === canvas.height && boardImage)) return;
+    let boardRatio = 0;
+
+    function resizeBoard(deviceWidth, deviceHeight, dpr) {
+        if (deviceWidth === canvas.width && deviceHeight === canvas.height && dpr === boardRatio && boardImage) return;
+        boardRatio = dpr;
         canvas.width = Math.max(1, deviceWidth);
         canvas.height = Math.max(1, deviceHeight);
-        core._board_resize(canvas.width, canvas.height, window.devicePixelRatio || 1);
+        core._board_resize(canvas.width, canvas.height, dpr);
         takeDirty();
         boardImage = null;
         putPixels([0, 0, canvas.width, canvas.height]);
     }
 
-    const sizeWatcher = new ResizeObserver((entries) => {
-        const entry = entries[entries.length - 1];
-        const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-        if (box) resizeBoard(box.inlineSize, box.blockSize);
-        else {
-            const dpr = window.devicePixelRatio || 1;
-            resizeBoard(Math.round(entry.contentRect.width * dpr), Math.round(entry.contentRect.height * dpr));
-        }
-    });
+    // The canvas's size in device pixels: the browser's own count where it has one that fits
+    // the ratio (headless Chromium reports CSS pixels there), else the CSS size times the ratio.
+    function fitBoard(entry) {
+        const dpr = window.devicePixelRatio || 1;
+        const css = entry ? entry.contentRect : canvas.getBoundingClientRect();
+        let width = Math.round(css.width * dpr), height = Math.round(css.height * dpr);
+        const box = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+        if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1)
+            [width, height] = [box.inlineSize, box.blockSize];
+        resizeBoard(width, height, dpr);
+    }
+
+    const sizeWatcher = new ResizeObserver((entries) => fitBoard(entries[entries.length - 1]));
+
+    // Browser zoom and moving to another screen change the ratio.
+    function watchPixelRatio() {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+            fitBoard(null);
+            watchPixelRatio();
+        }, { once: true });
+    }
 
     // ---- Moves: run in the module at once, then shown pause by pause ----
 
@@ -610,7 +625,9 @@
         },
         showMainWindow() {
             mainWindow.hidden = false;
+            fitBoard(null);
             sizeWatcher.observe(canvas, { box: 'device-pixel-content-box' });
+            watchPixelRatio();
             HScroll1.show();
             HScroll2.show();
             HScroll1.element.focus();
