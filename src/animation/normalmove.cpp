@@ -84,7 +84,7 @@ private:
     // Slides a sector along the row to its place.
     void slide(int targetX, double y, float a, Colours colours)
     {
-        const double from = cx + 1550;
+        const double from = cx + rowStart;
         const double slideStep = (targetX - from) / slideSteps;
         stepThrough(from, targetX, slideStep, [&](double slideX) { showPlaced(slideX, y, a, colours); });
     }
@@ -97,8 +97,8 @@ private:
         sectors.EraseCircleSector(i);
         if (i < h - 1)
             sectors.DrawCircleSector(i + 1, upper.fill, upper.line);
-        for (int k = 0; k <= 10; ++k) {
-            const double x = cx + 155 * k;
+        for (int k = 0; k <= shiftSteps; ++k) {
+            const double x = cx + shiftStep * k;
             show(upper, [&](Colours c) {
                 sectors.drawSectorAt(i, x, cy, c.fill, c.line);
                 if (i == 0)
@@ -109,7 +109,7 @@ private:
         const bool lastOfHalf = i == h - 1;
         if (lastOfHalf)
             sectors.DrawCircleSector(h, lower.fill, lower.line);
-        turn(i, upTarget(), cx + 1550, cy - 1, upper, [&] {
+        turn(i, upTarget(), cx + rowStart, cy - 1, upper, [&] {
             if (lastOfHalf)
                 repairLast();
         });
@@ -120,8 +120,8 @@ private:
     {
         sectors.EraseCircleSector(i);
         turn(i, upTarget(), cx, cy - 1, upper, [&] { repairLast(); });
-        for (int k = 1; k <= 10; ++k) {
-            showPlaced(cx + 155 * k, cy - 1, upDirection(s), upper);
+        for (int k = 1; k <= shiftSteps; ++k) {
+            showPlaced(cx + shiftStep * k, cy - 1, upDirection(s), upper);
             repairLast();
         }
         sectors.DrawCircleSector(h, lower.fill, lower.line);
@@ -140,12 +140,12 @@ private:
         sectors.EraseCircleSector(i);
         if (i > h)
             sectors.DrawCircleSector(i - 1, lower.fill, lower.line);
-        for (int k = 1; k <= 10; ++k) {
-            const double x = cx + 155 * k;
+        for (int k = 1; k <= shiftSteps; ++k) {
+            const double x = cx + shiftStep * k;
             show(lower, [&](Colours c) { sectors.drawSectorAt(i, x, cy, c.fill, c.line); });
         }
         const float down = downDirection(s);
-        turn(i, downTarget(), cx + 1550, cy, lower, [] {});
+        turn(i, downTarget(), cx + rowStart, cy, lower, [] {});
         const int targetX = DownSectorX(s, i);
         slide(targetX, cy + 1, down, lower);
         sectors.DrawPlacedSector(targetX, cy, down, lower.fill, lower.line);

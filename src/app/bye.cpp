@@ -1,6 +1,6 @@
 #include "app/bye.h"
 
-#include "board/uistyle.h"
+#include "widgets/uistyle.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "app/form2.h"
 
-#include "board/uistyle.h"
 #include "figure/figuresettings.h"
 #include "resources/pictures.h"
 #include "resources/titlepicture.h"
+#include "widgets/uistyle.h"
 
 #include <QCloseEvent>
 #include <QLabel>

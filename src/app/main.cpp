@@ -1,6 +1,6 @@
 #include "app/startup.h"
-#include "board/uistyle.h"
-#include "dialogs/messagebox.h"
+#include "widgets/messagebox.h"
+#include "widgets/uistyle.h"
 
 #include <QApplication>
 

@@ -24,8 +24,8 @@ Form2* StartUp::titleScreen() const
 
 void StartUp::showMainWindow()
 {
-    form1 = std::make_unique<MainWindow>(figureSettings);
-    connect(form1.get(), &MainWindow::exitRequested, this, &StartUp::confirmExit);
+    form1 = std::make_unique<Form1>(figureSettings);
+    connect(form1.get(), &Form1::exitRequested, this, &StartUp::confirmExit);
     form1->showMaximized();
     emit mainWindowShown();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class Form2;
-class MainWindow;
+class Form1;
 
 // Owns what lives for the whole run: the figure settings, the title screen while it is shown,
 // then the main window; and answers the main window's request to end.
@@ -23,7 +23,7 @@ public:
     FigureSettings& settings() { return figureSettings; }
     // The title screen while it is shown, null once it has gone.
     Form2* titleScreen() const;
-    MainWindow* mainWindow() const { return form1.get(); }
+    Form1* mainWindow() const { return form1.get(); }
 
 signals:
     // The main window has been shown, maximised.
@@ -35,5 +35,5 @@ private:
 
     FigureSettings figureSettings;
     QPointer<Form2> form2;
-    std::unique_ptr<MainWindow> form1;
+    std::unique_ptr<Form1> form1;
 };

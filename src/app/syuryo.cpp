@@ -1,7 +1,7 @@
 #include "app/syuryo.h"
 
 #include "app/bye.h"
-#include "board/uistyle.h"
+#include "widgets/uistyle.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "board/board.h"
 
+#include "figure/units.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -40,7 +42,7 @@ PainterSurface& Board::engine()
     }
     image = grown;
     painter = std::make_unique<QPainter>(&image);
-    surface = std::make_unique<PainterSurface>(*painter, 1.0 / twipsPerPixel, QRectF(QPointF(0, 0), size), Black);
+    surface = std::make_unique<PainterSurface>(*painter, units::pixelsPerTwip, QRectF(QPointF(0, 0), size), Black);
     surface->setFillStyle(style);
     surface->setFillColour(fill);
     return *surface;
@@ -114,7 +116,7 @@ Colour Board::colourAt(double x, double y) const
     if (image.isNull())
         return Black;
     const qreal dpr = image.devicePixelRatio();
-    const QPoint p(int(x / twipsPerPixel * dpr), int(y / twipsPerPixel * dpr));
+    const QPoint p(units::toPixels(x, dpr), units::toPixels(y, dpr));
     if (!image.rect().contains(p))
         return Black;
     return fromQColor(image.pixelColor(p));
@@ -144,5 +146,5 @@ void Board::resizeEvent(QResizeEvent* event)
 
 void Board::mouseMoveEvent(QMouseEvent* event)
 {
-    emit pointerMoved(event->buttons(), event->position() * twipsPerPixel);
+    emit pointerMoved(event->buttons(), event->position() * units::twipsPerPixel);
 }

@@ -15,8 +15,6 @@ class Board : public QWidget, public Surface {
     Q_OBJECT
 
 public:
-    static constexpr double twipsPerPixel = 15.0;
-
     explicit Board(QWidget* parent = nullptr);
     ~Board() override;
 

@@ -1,10 +1,10 @@
 #include "dialogs/documentviewer.h"
 
-#include "board/uistyle.h"
 #include "dialogs/documentloader.h"
-#include "dialogs/messagebox.h"
-#include "dialogs/printchooser.h"
 #include "print/textprinter.h"
+#include "widgets/messagebox.h"
+#include "widgets/printchooser.h"
+#include "widgets/uistyle.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "dialogs/help1.h"
 
-#include "board/uistyle.h"
-#include "dialogs/infowindow.h"
+#include "widgets/infowindow.h"
+#include "widgets/uistyle.h"
 
 #include <QLabel>
 #include <QPushButton>

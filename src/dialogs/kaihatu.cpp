@@ -1,9 +1,9 @@
 #include "dialogs/kaihatu.h"
 
 #include "board/paintersurface.h"
-#include "board/uistyle.h"
-#include "dialogs/infowindow.h"
 #include "resources/kaihatupictures.h"
+#include "widgets/infowindow.h"
+#include "widgets/uistyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 #include "dialogs/kelvaopt.h"
 
-#include "board/uistyle.h"
-#include "dialogs/colourpicker.h"
-#include "dialogs/straightline.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "widgets/colourpicker.h"
+#include "widgets/straightline.h"
+#include "widgets/uistyle.h"
 
 #include <QGroupBox>
 #include <QLabel>

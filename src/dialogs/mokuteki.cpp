@@ -1,9 +1,9 @@
 #include "dialogs/mokuteki.h"
 
 #include "board/paintersurface.h"
-#include "board/uistyle.h"
-#include "dialogs/infowindow.h"
-#include "dialogs/textbox.h"
+#include "widgets/infowindow.h"
+#include "widgets/textbox.h"
+#include "widgets/uistyle.h"
 
 #include <QLabel>
 #include <QPushButton>

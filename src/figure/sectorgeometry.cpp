@@ -59,13 +59,13 @@ float downDirection(const FigureSettings& s)
 
 int UpSectorX(const FigureSettings& s, int i)
 {
-    const float x = float(s.CenterX + 1550) + (4950.0f - chord(s) * float(i));
+    const float x = float(s.CenterX + rowStart) + (float(rowFirstTip) - chord(s) * float(i));
     return int(std::nearbyint(x));
 }
 
 int DownSectorX(const FigureSettings& s, int i)
 {
-    const float x = float(s.CenterX + 1550) + (4950.0f - chord(s) * float(s.SectorCount() - i))
+    const float x = float(s.CenterX + rowStart) + (float(rowFirstTip) - chord(s) * float(s.SectorCount() - i))
         + float(s.Radius) * std::sin(s.SectorAngle() / 2.0f);
     return int(std::nearbyint(x));
 }

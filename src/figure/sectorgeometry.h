@@ -7,6 +7,14 @@
 // The geometry every drawing of a sector shares. Values are single precision and evaluated in
 // the forms the formulas give, so the figure comes out the same to the digit on every run.
 
+// The row the moves build, in twips right of CenterX: a sector first shifts right in shiftSteps
+// frames of shiftStep, which ends at the row's start; the tip of sector 0, the rightmost of the
+// row, lies rowFirstTip further right, and each further sector one chord to the left.
+constexpr int shiftStep = 155;
+constexpr int shiftSteps = 10;
+constexpr int rowStart = shiftSteps * shiftStep;
+constexpr int rowFirstTip = 4950;
+
 // h: the number of sectors of the upper half (0 .. h-1); the lower half is h .. N-1.
 std::int16_t upperHalfCount(std::int16_t n);
 

@@ -2,16 +2,17 @@
 
 #include "animation/moves.h"
 #include "board/board.h"
-#include "board/uistyle.h"
 #include "dialogs/documentviewer.h"
+#include "dialogs/gpriyn.h"
 #include "dialogs/help1.h"
 #include "dialogs/kaihatu.h"
 #include "dialogs/kelvaopt.h"
 #include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
-#include "print/gpriyn.h"
+#include "figure/units.h"
 #include "resources/pictures.h"
+#include "widgets/uistyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -61,7 +62,7 @@ QScrollBar* makeScrollBar(QWidget* parent, const char* name, int minimum, int ma
 
 } // namespace
 
-MainWindow::MainWindow(FigureSettings& settings, QWidget* parent)
+Form1::Form1(FigureSettings& settings, QWidget* parent)
     : QMainWindow(parent)
     , settings(settings)
 {
@@ -80,7 +81,7 @@ MainWindow::MainWindow(FigureSettings& settings, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-void MainWindow::createControls()
+void Form1::createControls()
 {
     QWidget* b = boardWidget;
     Command1 = makeButton(b, "Command1", "スタート");
@@ -119,7 +120,7 @@ void MainWindow::createControls()
     HScroll1->setFocus();
 }
 
-void MainWindow::createMenus()
+void Form1::createMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
@@ -156,23 +157,23 @@ void MainWindow::createMenus()
     help->addAction("配布など(&U)")->setObjectName("IDM_Haihu");
 }
 
-void MainWindow::connectControls()
+void Form1::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Clicked);
-    connect(Command2, &QPushButton::clicked, this, &MainWindow::toggleMoveMode);
-    connect(Command3, &QPushButton::clicked, this, &MainWindow::originalCircle);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &MainWindow::sectorCountChanged);
+    connect(Command1, &QPushButton::clicked, this, &Form1::command1Clicked);
+    connect(Command2, &QPushButton::clicked, this, &Form1::toggleMoveMode);
+    connect(Command3, &QPushButton::clicked, this, &Form1::originalCircle);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::sectorCountChanged);
     connect(
         HScroll2, &QScrollBar::valueChanged, this, [this](int value) { settings.DelayCount = std::int16_t(value); });
-    connect(boardWidget, &Board::pointerMoved, this, &MainWindow::writeOnBoard);
+    connect(boardWidget, &Board::pointerMoved, this, &Form1::writeOnBoard);
 }
 
-void MainWindow::connectMenus()
+void Form1::connectMenus()
 {
     auto onMenu = [this](const char* name, auto handler) {
         connect(findChild<QAction*>(name), &QAction::triggered, this, handler);
     };
-    onMenu("IDM_Syuryo", &MainWindow::exitRequested);
+    onMenu("IDM_Syuryo", &Form1::exitRequested);
     onMenu("IDM_GamenClr", [this] { boardWidget->clear(); });
     onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
@@ -188,7 +189,7 @@ void MainWindow::connectMenus()
     onDocument("IDM_Haihu", Document::SaiHaihu);
 }
 
-void MainWindow::openModal(QDialog* dialog)
+void Form1::openModal(QDialog* dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -196,7 +197,7 @@ void MainWindow::openModal(QDialog* dialog)
     activated();
 }
 
-void MainWindow::created()
+void Form1::created()
 {
     Label1->setText(QString::number(settings.SectorCount()));
     HScroll1->setValue(settings.SectorCount());
@@ -205,7 +206,7 @@ void MainWindow::created()
     settings.SetColors();
 }
 
-void MainWindow::showEvent(QShowEvent* event)
+void Form1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!shownOnce) {
@@ -214,26 +215,26 @@ void MainWindow::showEvent(QShowEvent* event)
     }
 }
 
-void MainWindow::Command1Clicked()
+void Form1::command1Clicked()
 {
     if (moving)
         return;
     moving = true;
     pacer.start();
-    if (moveMode == 0)
+    if (moveMode == MoveMode::Normal)
         RunNormalMove(settings, *boardWidget, pacer);
-    else if (moveMode == 1)
+    else if (moveMode == MoveMode::Simple)
         RunSimpleMove(settings, *boardWidget, pacer);
     moving = false;
 }
 
-void MainWindow::activated()
+void Form1::activated()
 {
     boardWidget->clear();
     DrawDividedCircle(*boardWidget, settings);
 }
 
-void MainWindow::sectorCountChanged(int value)
+void Form1::sectorCountChanged(int value)
 {
     settings.setSectorCount(std::int16_t(value));
     Label1->setText(QString::number(settings.SectorCount()));
@@ -242,27 +243,27 @@ void MainWindow::sectorCountChanged(int value)
     DrawDividedCircle(*boardWidget, settings);
 }
 
-void MainWindow::toggleMoveMode()
+void Form1::toggleMoveMode()
 {
-    if (moveMode == 0) {
-        moveMode = 1;
+    if (moveMode == MoveMode::Normal) {
+        moveMode = MoveMode::Simple;
         Label3->setText("簡易移動");
-    } else if (moveMode == 1) {
-        moveMode = 0;
+    } else if (moveMode == MoveMode::Simple) {
+        moveMode = MoveMode::Normal;
         Label3->setText("通常移動");
     }
 }
 
-void MainWindow::originalCircle()
+void Form1::originalCircle()
 {
     settings.SetColors();
     DrawDividedCircle(*boardWidget, settings);
 }
 
-void MainWindow::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
+void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
 {
     // A drag that started on the board still reports moves over the controls; those write nothing.
-    const QPoint pixel = (twips / Board::twipsPerPixel).toPoint();
+    const QPoint pixel(units::toPixels(twips.x()), units::toPixels(twips.y()));
     for (const QWidget* control : boardWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control->isVisible() && control->geometry().contains(pixel))
             return;
@@ -275,7 +276,7 @@ void MainWindow::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
     }
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget())
         return false;
@@ -291,13 +292,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
+void Form1::closeEvent(QCloseEvent* event)
 {
     event->accept();
     endProgram();
 }
 
-void MainWindow::endProgram()
+void Form1::endProgram()
 {
     QCoreApplication::exit(0);
 }

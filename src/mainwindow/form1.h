@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/qtpacer.h"
-#include "dialogs/colourpicker.h"
+#include "widgets/colourpicker.h"
 
 #include <QMainWindow>
 
@@ -16,15 +16,21 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
+// Which rearrangement "スタート" runs; the numbers are the mode's own values.
+enum class MoveMode : std::int16_t {
+    Normal = 0, // "通常移動"
+    Simple = 1, // "簡易移動"
+};
+
 // The main window: the black board with the control strip and the menu bar.
-class MainWindow : public QMainWindow {
+class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(FigureSettings& settings, QWidget* parent = nullptr);
+    explicit Form1(FigureSettings& settings, QWidget* parent = nullptr);
 
     Board* board() const { return boardWidget; }
-    std::int16_t MoveMode() const { return moveMode; }
+    ::MoveMode MoveMode() const { return moveMode; }
 
     // Shows a window of this one modally and deletes it once it is closed; the main window is
     // then active again, which clears the board and draws the divided circle afresh.
@@ -54,14 +60,14 @@ private:
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();
     // "スタート": runs the move that MoveMode selects.
-    void Command1Clicked();
+    void command1Clicked();
     void sectorCountChanged(int value);
     void toggleMoveMode();
     void originalCircle();
     void writeOnBoard(Qt::MouseButtons buttons, QPointF twips);
 
     FigureSettings& settings;
-    std::int16_t moveMode = 0;
+    ::MoveMode moveMode = MoveMode::Normal;
     bool shownOnce = false;
     QtPacer pacer;
     bool moving = false;

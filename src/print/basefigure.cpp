@@ -2,13 +2,10 @@
 
 #include "board/paintersurface.h"
 #include "figure/basefigure.h"
+#include "figure/units.h"
 
 #include <QPainter>
 #include <QPrinter>
-
-namespace {
-constexpr double twipsPerInch = 1440;
-}
 
 PrintFailure printBaseFigure(const FigureSettings& settings, PrintTarget& target)
 {
@@ -21,7 +18,7 @@ PrintFailure printBaseFigure(const FigureSettings& settings, PrintTarget& target
     bool handedOver = painter.begin(&printer);
     if (handedOver) {
         const QRectF area(QPointF(), printer.pageRect(QPrinter::DevicePixel).size());
-        PainterSurface page(painter, printer.resolution() / twipsPerInch, area, White);
+        PainterSurface page(painter, units::dotsPerTwip(printer.resolution()), area, White);
         drawBaseFigure(page, settings);
         handedOver = painter.end();
     }

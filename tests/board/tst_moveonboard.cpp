@@ -3,6 +3,7 @@
 #include "board/qtpacer.h"
 #include "figure/figuresettings.h"
 #include "figure/sectorgeometry.h"
+#include "figure/units.h"
 
 #include "testregistry.h"
 
@@ -103,8 +104,8 @@ private slots:
         }
         // Where the circle stood, nothing is left.
         const QImage picture = board.picture();
-        const QPointF centre(s.CenterX / Board::twipsPerPixel, s.CenterY / Board::twipsPerPixel);
-        const double reach = r / Board::twipsPerPixel + 2;
+        const QPointF centre(s.CenterX / double(units::twipsPerPixel), s.CenterY / double(units::twipsPerPixel));
+        const double reach = r / double(units::twipsPerPixel) + 2;
         int left = 0;
         for (int py = int(centre.y() - reach); py <= int(centre.y() + reach); ++py)
             for (int px = int(centre.x() - reach); px <= int(centre.x() + reach); ++px)

@@ -2,6 +2,7 @@
 #include "figure/figuresettings.h"
 #include "figure/sectorgeometry.h"
 #include "figure/sectors.h"
+#include "figure/units.h"
 
 #include "testregistry.h"
 
@@ -78,7 +79,7 @@ private slots:
         const QImage image = board.picture();
         QSet<QRgb> colours;
         int redBelow = 0;
-        const int centreY = int(s.CenterY / Board::twipsPerPixel);
+        const int centreY = units::toPixels(s.CenterY);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = image.pixel(x, y) & 0xFFFFFF;

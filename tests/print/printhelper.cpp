@@ -4,11 +4,11 @@
 //   print-helper ok|cancel            through the menu item "元図印刷(P)"
 //   print-helper ok stop-spooler DIR  the private spooler in DIR stops once the printer is chosen
 // Standard output: "told<TAB>title<TAB>text" per message box, then "open<TAB>window names".
-#include "dialogs/messagebox.h"
+#include "dialogs/gpriyn.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
-#include "print/gpriyn.h"
 #include "print/printtarget.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
 
     FigureSettings settings;
     settings.assignStartValues();
-    MainWindow form1(settings);
+    Form1 form1(settings);
     form1.show();
 
     // Answers whatever modal window is up, once each, from inside its own event loop.

@@ -1,5 +1,5 @@
 #include "dialogs/documentviewer.h"
-#include "dialogs/printchooser.h"
+#include "widgets/printchooser.h"
 
 #include "pdfpage.h"
 #include "privatecups.h"

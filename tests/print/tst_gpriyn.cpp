@@ -1,7 +1,7 @@
-#include "board/uistyle.h"
+#include "dialogs/gpriyn.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
-#include "print/gpriyn.h"
+#include "widgets/uistyle.h"
 
 #include "pdffiletarget.h"
 #include "pdfpage.h"
@@ -179,7 +179,7 @@ private slots:
     // The menu item opens the question modally over the main window and leaves nothing behind.
     void menuOpensTheQuestion()
     {
-        MainWindow form1(settings);
+        Form1 form1(settings);
         form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
         QString opened;

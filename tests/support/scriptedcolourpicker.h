@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/colourpicker.h"
+#include "widgets/colourpicker.h"
 
 #include <deque>
 #include <optional>

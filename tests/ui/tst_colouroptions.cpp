@@ -3,6 +3,7 @@
 #include "dialogs/kelvaopt.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "figure/units.h"
 #include "mainwindow/form1.h"
 
 #include "scriptedcolourpicker.h"
@@ -34,8 +35,8 @@ struct Halves {
 Halves coloursOnTheBoard(const Board& board, const FigureSettings& s)
 {
     const QImage picture = board.picture();
-    const double cx = s.CenterX / Board::twipsPerPixel, cy = s.CenterY / Board::twipsPerPixel;
-    const double r = s.Radius / Board::twipsPerPixel - 3;
+    const double cx = s.CenterX / double(units::twipsPerPixel), cy = s.CenterY / double(units::twipsPerPixel);
+    const double r = s.Radius / double(units::twipsPerPixel) - 3;
     Halves halves;
     for (int y = int(cy - r); y <= int(cy + r); ++y)
         for (int x = int(cx - r); x <= int(cx + r); ++x) {
@@ -56,7 +57,7 @@ class ColourOptionsTest : public QObject {
 private:
     FigureSettings settings;
     ScriptedColourPicker picker;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Form1> window;
 
     // Opens the dialog from the menu and runs the steps while it is open; it is closed
     // afterwards if the steps left it open.
@@ -105,7 +106,7 @@ private slots:
         settings.assignStartValues();
         picker = ScriptedColourPicker();
         picker.answers = { upperLine, upperFill, lowerLine, lowerFill };
-        window = std::make_unique<MainWindow>(settings);
+        window = std::make_unique<Form1>(settings);
         window->setColourPicker(picker);
         window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -98,7 +98,7 @@ private slots:
     {
         FigureSettings settings;
         settings.assignStartValues();
-        MainWindow window(settings);
+        Form1 window(settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAction* item = window.findChild<QAction*>("IDM_MYprg");

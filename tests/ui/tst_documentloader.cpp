@@ -230,7 +230,7 @@ private slots:
     {
         FigureSettings settings;
         settings.assignStartValues();
-        MainWindow window(settings);
+        Form1 window(settings);
         const QString sousa = decodeCp932(readAll(SANSU_BINARY_DIR "/src/Sousa.txt"));
         QStringList captions;
         for (QAction* top : window.menuBar()->actions()) {

@@ -1,5 +1,5 @@
 #include "dialogs/documentviewer.h"
-#include "dialogs/printchooser.h"
+#include "widgets/printchooser.h"
 
 #include "recordingmessagebox.h"
 #include "testregistry.h"

@@ -1,7 +1,7 @@
-#include "board/uistyle.h"
 #include "dialogs/documentviewer.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
+#include "widgets/uistyle.h"
 
 #include "recordingmessagebox.h"
 #include "testregistry.h"
@@ -262,7 +262,7 @@ private slots:
         write(file, QString("%1 の文書\n").arg(viewer).toUtf8());
         FigureSettings settings;
         settings.assignStartValues();
-        MainWindow window(settings);
+        Form1 window(settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QString opened, shown;

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 #include "board/board.h"
-#include "board/uistyle.h"
 #include "mainwindow/form1.h"
+#include "widgets/uistyle.h"
 
 #include "testregistry.h"
 
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<StartUp> startUp;
     QImage freshBoard;
 
-    MainWindow* form1() const { return startUp->mainWindow(); }
+    Form1* form1() const { return startUp->mainWindow(); }
 
     void pressCtrlE() { QTest::keyClick(form1(), Qt::Key_E, Qt::ControlModifier); }
 

@@ -1,6 +1,7 @@
 #include "board/board.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "figure/units.h"
 #include "mainwindow/form1.h"
 
 #include "testregistry.h"
@@ -22,9 +23,9 @@
 namespace {
 
 // The main window with its ending watched instead of carried out.
-class WatchedForm1 : public MainWindow {
+class WatchedForm1 : public Form1 {
 public:
-    using MainWindow::MainWindow;
+    using Form1::Form1;
     int ends = 0;
 
 protected:
@@ -62,7 +63,7 @@ QImage drawn(QSize size, const std::function<void(Surface&)>& draw)
 
 QPoint pixelOf(double xTwips, double yTwips)
 {
-    return QPoint(int(xTwips / Board::twipsPerPixel), int(yTwips / Board::twipsPerPixel));
+    return QPoint(units::toPixels(xTwips), units::toPixels(yTwips));
 }
 
 // The circle's square (x 300..3300, y 2000..5000 twips) in pixels, with its outline.
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(child<QScrollBar>("HScroll1")->value(), count);
         QCOMPARE(child<QScrollBar>("HScroll2")->value(), delay);
         QCOMPARE(child<QLabel>("Label3")->text(), QString("通常移動"));
-        QCOMPARE(window->MoveMode(), std::int16_t(0));
+        QCOMPARE(std::int16_t(window->MoveMode()), std::int16_t(0));
 
         // Whatever was drawn at creation, the first showing leaves only the circle.
         board()->setFillColour(White);
@@ -289,7 +290,7 @@ private slots:
         const QImage before = board()->picture();
         for (int k = 0; k < presses; ++k)
             QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
-        QCOMPARE(window->MoveMode(), std::int16_t(mode));
+        QCOMPARE(std::int16_t(window->MoveMode()), std::int16_t(mode));
         QCOMPARE(child<QLabel>("Label3")->text(), label);
         QCOMPARE(board()->picture(), before);
     }
@@ -362,7 +363,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, pixel, board()->mapToGlobal(pixel), Qt::NoButton, buttons, {});
         QApplication::sendEvent(board(), &move);
 
-        const double x = pixel.x() * Board::twipsPerPixel, y = pixel.y() * Board::twipsPerPixel;
+        const double x = units::toTwips(pixel.x()), y = units::toTwips(pixel.y());
         QCOMPARE(board()->picture(), drawn(board()->size(), [&](Surface& s) {
             DrawDividedCircle(s, settings);
             if (radius > 0) {

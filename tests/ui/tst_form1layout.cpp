@@ -1,7 +1,7 @@
 #include "board/board.h"
-#include "board/uistyle.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
+#include "widgets/uistyle.h"
 
 #include "testregistry.h"
 
@@ -17,14 +17,14 @@ class Form1LayoutTest : public QObject {
 
 private:
     FigureSettings settings;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Form1> window;
 
 private slots:
     void init()
     {
         settings = FigureSettings();
         settings.assignStartValues();
-        window = std::make_unique<MainWindow>(settings);
+        window = std::make_unique<Form1>(settings);
         window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

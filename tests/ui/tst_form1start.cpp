@@ -18,10 +18,10 @@ private slots:
         FigureSettings settings;
         settings.assignStartValues();
         settings.DelayCount = 0;
-        MainWindow window(settings);
+        Form1 window(settings);
         window.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.MoveMode(), std::int16_t(0));
+        QCOMPARE(std::int16_t(window.MoveMode()), std::int16_t(0));
         Board* board = window.board();
         const double r = settings.Radius;
         // Sector 0 in the circle before, in the row after; the circle's place black.

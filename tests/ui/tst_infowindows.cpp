@@ -1,11 +1,11 @@
-#include "board/uistyle.h"
 #include "dialogs/help1.h"
 #include "dialogs/kaihatu.h"
 #include "dialogs/mokuteki.h"
-#include "dialogs/textbox.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
 #include "resources/kaihatupictures.h"
+#include "widgets/textbox.h"
+#include "widgets/uistyle.h"
 
 #include "testregistry.h"
 
@@ -44,7 +44,7 @@ QRect pixels(const QRect& twips)
 
 // Runs what the test does with the modal window a menu item opens, inside that window's own
 // event loop; whatever happens, the window is closed afterwards so the menu call returns.
-void whileModal(MainWindow& main, const char* action, const std::function<void(QDialog*)>& work)
+void whileModal(Form1& main, const char* action, const std::function<void(QDialog*)>& work)
 {
     QTimer::singleShot(0, &main, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -293,7 +293,7 @@ private slots:
     {
         FigureSettings settings;
         settings.assignStartValues();
-        MainWindow main(settings);
+        Form1 main(settings);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QString typed;
@@ -316,7 +316,7 @@ class InfoWindowsMenuTest : public QObject {
 
 private:
     FigureSettings settings;
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<Form1> main;
 
 private slots:
     void initTestCase() { ui::applyJapaneseDefaultFont(); }
@@ -325,7 +325,7 @@ private slots:
     {
         settings = FigureSettings();
         settings.assignStartValues();
-        main = std::make_unique<MainWindow>(settings);
+        main = std::make_unique<Form1>(settings);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
     }

@@ -1,9 +1,9 @@
 #include "board/paintersurface.h"
-#include "board/uistyle.h"
 #include "dialogs/kelvaopt.h"
-#include "dialogs/straightline.h"
 #include "figure/figuresettings.h"
 #include "figure/sectors.h"
+#include "widgets/straightline.h"
+#include "widgets/uistyle.h"
 
 #include "recordingsurface.h"
 #include "scriptedcolourpicker.h"
@@ -391,29 +391,29 @@ private slots:
     void lines_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QLine>("twipsLine");
+        QTest::addColumn<QLine>("pixels");
         QTest::addColumn<int>("width");
-        QTest::newRow("Line3 between the halves") << "Line3" << QLine(0, 1560, 4920, 1560) << 3;
-        QTest::newRow("Line1 upper") << "Line1" << QLine(2760, 1320, 3240, 840) << 1;
-        QTest::newRow("Line2 lower") << "Line2" << QLine(2760, 2280, 3240, 1800) << 1;
+        // The design's twips, 15 to a pixel: (0, 1560)-(4920, 1560), (2760, 1320)-(3240, 840), (2760, 2280)-(3240,
+        // 1800).
+        QTest::newRow("Line3 between the halves") << "Line3" << QLine(0, 104, 328, 104) << 3;
+        QTest::newRow("Line1 upper") << "Line1" << QLine(184, 88, 216, 56) << 1;
+        QTest::newRow("Line2 lower") << "Line2" << QLine(184, 152, 216, 120) << 1;
     }
 
     void lines()
     {
         QFETCH(QString, name);
-        QFETCH(QLine, twipsLine);
+        QFETCH(QLine, pixels);
         QFETCH(int, width);
         auto* line = dialog->findChild<StraightLine*>(name);
         QVERIFY(line);
         QCOMPARE(line->parentWidget()->objectName(), QString("Frame1"));
-        const QLine expected(
-            ui::twips(twipsLine.x1()), ui::twips(twipsLine.y1()), ui::twips(twipsLine.x2()), ui::twips(twipsLine.y2()));
-        QCOMPARE(line->line(), expected);
+        QCOMPARE(line->line(), pixels);
         QCOMPARE(line->colour(), Colour(0xFFC0C0));
         QCOMPARE(line->lineWidth(), width);
         // Drawn on the frame in the dialog's blue, as wide as its width and no wider.
         const QImage shot = dialog->grab().toImage();
-        const QPoint middle = line->parentWidget()->mapTo(dialog.get(), expected.center());
+        const QPoint middle = line->parentWidget()->mapTo(dialog.get(), pixels.center());
         QCOMPARE(shot.pixelColor(middle), QColor(0xC0, 0xC0, 0xFF));
         for (int dy = -width / 2; dy <= width / 2; ++dy)
             QCOMPARE(shot.pixelColor(middle + QPoint(0, dy)), QColor(0xC0, 0xC0, 0xFF));

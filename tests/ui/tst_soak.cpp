@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, modeLabel);
         FigureSettings settings;
         settings.assignStartValues();
-        MainWindow window(settings);
+        Form1 window(settings);
         window.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QScrollBar*>("HScroll2")->setValue(0);
@@ -174,7 +174,7 @@ private slots:
         // The whole program, so that the exit question is wired as it runs.
         StartUp program;
         QTRY_VERIFY_WITH_TIMEOUT(program.mainWindow() && program.mainWindow()->isVisible(), 10000);
-        MainWindow& window = *program.mainWindow();
+        Form1& window = *program.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QList<QPair<const char*, QStringList>> items = {
             { "IDM_Option", { "KelvaOPT" } },

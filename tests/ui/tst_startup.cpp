@@ -1,8 +1,8 @@
 #include "app/form2.h"
 #include "app/startup.h"
-#include "board/uistyle.h"
 #include "mainwindow/form1.h"
 #include "resources/titlepicture.h"
+#include "widgets/uistyle.h"
 
 #include "testregistry.h"
 
@@ -174,7 +174,7 @@ private slots:
         connect(startUp.get(), &StartUp::mainWindowShown, this, [&] { titleGoneFirst = form2.isNull(); });
         QTRY_VERIFY_WITH_TIMEOUT(startUp->mainWindow() && startUp->mainWindow()->isVisible(), 10000);
         QVERIFY(titleGoneFirst);
-        MainWindow* form1 = startUp->mainWindow();
+        Form1* form1 = startUp->mainWindow();
         QVERIFY(form1->isMaximized());
         QVERIFY(QTest::qWaitForWindowExposed(form1));
         QVERIFY(form2.isNull());

@@ -1,4 +1,4 @@
-#include "dialogs/messagebox.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,7 @@
-#include "board/uistyle.h"
+#include "widgets/uistyle.h"
 
 #include "board/paintersurface.h"
+#include "figure/units.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,14 +58,10 @@ private:
 
 } // namespace
 
-int twips(int length)
-{
-    return qRound(double(length) / twipsPerPixel);
-}
-
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    using units::toPixels;
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
 void place(QWidget* control, int left, int top, int width, int height)

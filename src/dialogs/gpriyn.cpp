@@ -1,9 +1,9 @@
-#include "print/gpriyn.h"
+#include "dialogs/gpriyn.h"
 
-#include "board/uistyle.h"
-#include "dialogs/messagebox.h"
 #include "print/basefigure.h"
 #include "print/printtarget.h"
+#include "widgets/messagebox.h"
+#include "widgets/uistyle.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,13 +9,11 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Window and control geometry is designed in twips; this is the one place that converts it.
+// Window and control geometry is designed in twips and converted with the units of figure/units.h.
 namespace ui {
 
-constexpr int twipsPerPixel = 15;
-
+// A twips rectangle in pixels.
 QRect twips(int left, int top, int width, int height);
-int twips(int length);
 
 // Places a control (client coordinates of its parent) at a twips rectangle.
 void place(QWidget* control, int left, int top, int width, int height);

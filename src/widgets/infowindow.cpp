@@ -1,6 +1,6 @@
-#include "dialogs/infowindow.h"
+#include "widgets/infowindow.h"
 
-#include "board/uistyle.h"
+#include "widgets/uistyle.h"
 
 #include <QDialog>
 #include <QLabel>

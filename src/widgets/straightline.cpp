@@ -1,7 +1,7 @@
-#include "dialogs/straightline.h"
+#include "widgets/straightline.h"
 
 #include "board/paintersurface.h"
-#include "board/uistyle.h"
+#include "figure/units.h"
 
 #include <QPainter>
 
@@ -13,7 +13,8 @@ StraightLine::StraightLine(QWidget* parent, const char* name, int x1, int y1, in
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    const QLine inParent(ui::twips(x1), ui::twips(y1), ui::twips(x2), ui::twips(y2));
+    using units::toPixels;
+    const QLine inParent(toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2));
     // The widget covers the line and half its width on each side.
     const int margin = width;
     const QRect box = QRect(inParent.p1(), inParent.p2()).normalized().adjusted(-margin, -margin, margin, margin);

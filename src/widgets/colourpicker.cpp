@@ -1,4 +1,4 @@
-#include "dialogs/colourpicker.h"
+#include "widgets/colourpicker.h"
 
 #include "board/paintersurface.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/textbox.h"
+#include "widgets/textbox.h"
 
 #include <QFontMetricsF>
 #include <QInputMethodEvent>

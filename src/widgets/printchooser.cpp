@@ -1,4 +1,4 @@
-#include "dialogs/printchooser.h"
+#include "widgets/printchooser.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
