@@ -44,8 +44,10 @@ export async function closeBrowser() {
 
 // Opens the page in a fresh context and waits until the main window shows the first circle.
 // `requests` collects every request other than the page itself; the test asserts it is empty.
-export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, waitForBoard = true } = {}) {
+export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, waitForBoard = true, init } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
+    // A script of the test's own, run in the page before the page's scripts.
+    if (init) await context.addInitScript(init);
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();

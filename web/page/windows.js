@@ -51,7 +51,7 @@
             this.dialog = create('dialog', { id, className: `window ${className}`.trim() });
             this.dialog.style.background = background;
             if (maximised) this.dialog.classList.add('maximised');
-            else place(this.dialog, rect);
+            else if (rect) place(this.dialog, rect);
             if (frameless) {
                 this.dialog.classList.add('frameless');
                 this.dialog.setAttribute('aria-label', caption);
