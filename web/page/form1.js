@@ -626,7 +626,12 @@
         showMainWindow() {
             mainWindow.hidden = false;
             fitBoard(null);
-            sizeWatcher.observe(canvas, { box: 'device-pixel-content-box' });
+            // WebKit (Safari) has no device-pixel-content-box; its size comes from contentRect then.
+            try {
+                sizeWatcher.observe(canvas, { box: 'device-pixel-content-box' });
+            } catch {
+                sizeWatcher.observe(canvas);
+            }
             watchPixelRatio();
             HScroll1.show();
             HScroll2.show();
