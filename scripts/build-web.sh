@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version: build-web/sansu-zukai.html, one file that runs from file://.
-# Needs Debian's emscripten and node (scripts/setup.sh web installs them).
+# Needs Debian's emscripten, node and the desktop build's Qt (scripts/setup.sh web installs them).
 #   scripts/build-web.sh
 # The pictures (drawn by the desktop's own picture code, sansu-webassets) and the five documents
 # (the CP932 files the desktop ships) come from the desktop build, which therefore runs first;
@@ -20,7 +20,8 @@ pictures=()
 for picture in title paper button-up button-down icon; do
     pictures+=(--asset "build/web-assets/$picture.png")
 done
-emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 \
+    || emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-web/core
 mkdir -p build-web/assets
 node web/tools/bundle.mjs --page web/page --module build-web/core/sansu-core.js \

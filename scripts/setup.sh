@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages are missing, builds, and then starts the program (run)
-# or runs every test (test).
+# Installs whatever Debian packages are missing, builds, and then starts the program (run),
+# writes the browser version (web) or runs every test (test).
 #   bash scripts/setup.sh run     start 算数図解
+#   bash scripts/setup.sh web     write build-web/sansu-zukai.html, the program in one web page
 #   bash scripts/setup.sh test    build and run the whole test suite
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,14 @@ if [ "$mode" = test ]; then
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
         libpython3.11-testsuite desktop-file-utils)
+    # The browser version and its tests in headless Chromium (playwright-core from npm) and in
+    # WebKitGTK through its WebDriver.
+    packages+=(emscripten chromium webkit2gtk-driver)
+    command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "$mode" = web ]; then
+    # The page's pictures and documents come from the desktop build, so it needs Qt too.
+    packages+=(emscripten)
 fi
 
 missing=()
@@ -30,6 +39,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if [ "$mode" = web ]; then
+    exec scripts/build-web.sh
+fi
+
 cmake --preset default >/dev/null
 cmake --build --preset default
 
@@ -40,13 +53,16 @@ run)
 test)
     scripts/check-format.sh
     ctest --preset default
+    # The browser version, in headless Chromium.
+    scripts/build-web.sh
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && npm test)
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset asan >/dev/null
     cmake --build --preset asan
     ctest --preset asan
     ;;
 *)
-    echo "usage: bash scripts/setup.sh run|test" >&2
+    echo "usage: bash scripts/setup.sh run|web|test" >&2
     exit 2
     ;;
 esac

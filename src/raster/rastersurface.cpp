@@ -74,7 +74,7 @@ void RasterSurface::circle(double x, double y, double radius, Colour outline)
 // outline colour; of the rest, those inside a closed figure take the fill colour.
 void RasterSurface::drawFigure(double x, double y, double radius, Colour outline, bool whole, float start, float end)
 {
-    const double k = dpr / units::twipsPerPixel;
+    const double k = dpr * units::pixelsPerTwip;
     const double cx = x * k, cy = y * k, r = radius * k;
     const double half = line / 2.0;
 
@@ -121,23 +121,47 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
         return;
 
     const std::uint32_t outlinePixel = opaque(outline), fillPixel = opaque(fill);
+    // The arc's band: half a line either side of the circle, without a square root per pixel.
     const double outer = (r + half) * (r + half);
+    const double inner = r > half ? (r - half) * (r - half) : -1;
+    // Each row is first narrowed to the disc and, for a pie of at most half a turn, to the wedge
+    // between its radii widened by a margin, so a thin sector costs its area, not its box.
+    const double margin = line + 1.0;
     for (int py = box.top; py < box.bottom; ++py) {
         std::uint32_t* row = buffer.data() + std::size_t(py) * w;
         const double vy = cy - (py + 0.5);
-        for (int px = box.left; px < box.right; ++px) {
+        if (vy * vy > outer)
+            continue;
+        const double reach = std::sqrt(outer - vy * vy);
+        double lo = -reach, hi = reach;
+        if (!fullTurn && !wide) {
+            // cross(u0, v) >= -margin and cross(v, u1) >= -margin, solved for v.x.
+            auto bound = [&](double coefficient, double constant) {
+                // coefficient * v.x >= constant
+                if (coefficient > 0)
+                    lo = std::max(lo, constant / coefficient);
+                else if (coefficient < 0)
+                    hi = std::min(hi, constant / coefficient);
+                else if (constant > 0)
+                    hi = lo - 1;
+            };
+            bound(-u0.y, -margin - u0.x * vy);
+            bound(u1.y, u1.x * vy - margin);
+        }
+        const int first = std::max(box.left, int(std::floor(cx + lo - 0.5)));
+        const int last = std::min(box.right, int(std::ceil(cx + hi + 0.5)));
+        for (int px = first; px < last; ++px) {
             const Vec v { px + 0.5 - cx, vy };
             const double d2 = v.x * v.x + v.y * v.y;
             if (d2 > outer)
                 continue;
-            const double d = std::sqrt(d2);
             const bool arcSide = inArc(v);
-            const bool onOutline = (arcSide && d - r > -half && d - r <= half)
+            const bool onOutline = (arcSide && d2 > inner)
                 || (!fullTurn && shape.startRadius && onRadius(v, u0, r, half))
                 || (!fullTurn && shape.endRadius && onRadius(v, u1, r, half));
             if (onOutline)
                 row[px] = outlinePixel;
-            else if (filled && arcSide && d <= r)
+            else if (filled && arcSide && d2 <= r * r)
                 row[px] = fillPixel;
         }
     }

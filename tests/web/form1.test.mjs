@@ -49,10 +49,13 @@ const middlesOf10 = [
 const circleOf10 = middlesOf10.map(([x, y], i) => [x, y, i < 5 ? red : lightBlue]);
 
 // The row of N = 10: upper tips on y 3500 (sectors 0 .. 4), lower tips at x 7836 .. 4128
-// (sectors 9 .. 5) on y 3500 - 1398.05; a point 900 twips from each tip, inside the sector.
+// (sectors 9 .. 5) on y 3500 - 1398.05 = 2101.95. Inside each sector, 900 twips from its tip;
+// and across the middle of its arc, 1500 from the tip (upper: y 2000, lower: y 3601.95).
+const upperTips = [8300, 7373, 6446, 5519, 4592];
+const lowerTips = [7836, 6909, 5982, 5055, 4128];
 const rowOf10 = [
-    ...[8300, 7373, 6446, 5519, 4592].map((x) => [x, 2600, red]),
-    ...[7836, 6909, 5982, 5055, 4128].map((x) => [x, 3002, lightBlue]),
+    ...upperTips.flatMap((x) => [[x, 2600, red], [x, 2040, red], [x, 1960, black]]),
+    ...lowerTips.flatMap((x) => [[x, 3002, lightBlue], [x, 3560, lightBlue], [x, 3645, black]]),
     // the circle's place is black: every sector left it
     ...middlesOf10.map(([x, y]) => [x, y, black]),
 ];

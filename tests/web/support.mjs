@@ -44,10 +44,12 @@ export async function closeBrowser() {
 
 // Opens the page in a fresh context and waits until the main window shows the first circle.
 // `requests` collects every request other than the page itself; the test asserts it is empty.
-export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, waitForBoard = true, init } = {}) {
+// `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
+// at once, before the title has made way for the main window.
+export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
+    waitForBoard = true } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
-    // A script of the test's own, run in the page before the page's scripts.
-    if (init) await context.addInitScript(init);
+    if (beforeLoad) await context.addInitScript(beforeLoad);
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();

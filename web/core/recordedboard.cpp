@@ -80,9 +80,9 @@ void RecordedBoard::showUpTo(std::size_t end)
 std::size_t RecordedBoard::dueAfter(double elapsed) const
 {
     const auto first = figures.begin() + std::ptrdiff_t(shown);
-    return std::size_t(
-        std::upper_bound(first, figures.end(), elapsed, [](double t, const Figure& f) { return t < double(f.due); })
-        - figures.begin());
+    return std::size_t(std::upper_bound(first, figures.end(), elapsed, [](double t, const Figure& f) {
+        return t < double(f.due);
+    }) - figures.begin());
 }
 
 void RecordedBoard::resize(int width, int height, double devicePixelRatio)

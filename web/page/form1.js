@@ -8,7 +8,7 @@
     const mainWindow = $('Form1');
     const client = $('client');
     const canvas = $('board');
-    const context = canvas.getContext('2d');
+    const context = canvas.getContext('2d', { desynchronized: true });
 
     // Raster work per display refresh while a move is shown with no pauses (ms), and how many
     // figures are rasterised between two looks at the clock.
@@ -94,8 +94,11 @@
 
     // ---- Moves: run in the module at once, then shown pause by pause ----
 
+    // The performance marks are for bench/web.mjs.
     function startMove() {
+        performance.mark('sansu-move-start');
         core._form1_command1();
+        performance.measure('sansu-move-compute', 'sansu-move-start');
         moving = true;
         describeBoard();
         const total = core._board_figureCount();
@@ -116,6 +119,7 @@
     }
 
     function finishMove() {
+        performance.measure('sansu-move-shown', 'sansu-move-start');
         moving = false;
         describeBoard();
         mainWindow.dispatchEvent(new CustomEvent('moveend'));
@@ -637,6 +641,7 @@
             HScroll2.show();
             HScroll1.element.focus();
             app.activate();
+            performance.mark('sansu-first-circle');
         },
         // Opens another window modally; the main window takes no input until it closes, and
         // is active again then.

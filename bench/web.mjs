@@ -1,0 +1,147 @@
+// Benchmark of the browser version in headless Chromium, run by hand (never by a test):
+//   scripts/build-web.sh && (cd tests/web && npm ci) && node bench/web.mjs
+// Prints the median of 7 runs of: load until the first divided circle is painted, beside a
+// blank page loaded the same way; the file's size; the N = 250 normal move at DelayCount 0 (time
+// to compute it in the module, frames dropped while it is shown, memory); and N = 10 at
+// DelayCount 10000 (wall time over nominal, the page's main-thread CPU share).
+import { createRequire } from 'node:module';
+import { statSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const repository = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(join(repository, 'tests/web/package.json'));
+const { chromium } = require('playwright-core');
+
+const pageFile = join(repository, 'build-web/sansu-zukai.html');
+const blankFile = join(mkdtempSync(join(tmpdir(), 'sansu-bench-')), 'blank.html');
+writeFileSync(blankFile, '<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>blank</title><body></body></html>');
+const runs = 7;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const round = (v, digits = 1) => Number(v.toFixed(digits));
+
+const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+        '--disable-sync', '--disable-quic'],
+});
+
+async function fresh() {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    return { context, page };
+}
+
+// Load: from asking for the page until its content is painted (the first frame after it).
+async function loadTime(file, ready) {
+    const { context, page } = await fresh();
+    const started = performance.now();
+    await page.goto(pathToFileURL(file).href);
+    await page.waitForFunction(ready, null, { polling: 'raf' });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+    const took = performance.now() - started;
+    await context.close();
+    return took;
+}
+
+const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('board')?.getAttribute('aria-label') ?? '');
+const blankReady = () => document.readyState === 'complete';
+const blank = [], sansu = [];
+for (let i = 0; i < runs; ++i) {
+    blank.push(await loadTime(blankFile, blankReady));
+    sansu.push(await loadTime(pageFile, circleReady));
+}
+
+async function setUp(page, sectorsRight, speedKey) {
+    await page.goto(pathToFileURL(pageFile).href);
+    await page.waitForFunction(circleReady);
+    if (sectorsRight === 'End') await page.keyboard.press('End');
+    else for (let i = 0; i < sectorsRight; ++i) await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('Tab');
+    if (speedKey) await page.keyboard.press(speedKey);
+}
+
+// Counts frames the page's own clock shows late (an interval over 1.5 refreshes) while a move runs.
+async function showMove(page, countFrames = true) {
+    await page.evaluate((countFrames) => {
+        globalThis.benchFrames = [];
+        const tick = (t) => {
+            globalThis.benchFrames.push(t);
+            if (!globalThis.benchStop) requestAnimationFrame(tick);
+        };
+        globalThis.benchStop = false;
+        if (countFrames) requestAnimationFrame(tick);
+    }, countFrames);
+    await page.click('#Command1');
+    await page.waitForFunction(() => performance.getEntriesByName('sansu-move-shown').length > 0, null,
+        { timeout: 600000, polling: 500 });
+    return page.evaluate(() => {
+        globalThis.benchStop = true;
+        const start = performance.getEntriesByName('sansu-move-start')[0].startTime;
+        const shown = performance.getEntriesByName('sansu-move-shown')[0];
+        const frames = globalThis.benchFrames.filter((t) => t >= start && t <= start + shown.duration);
+        const intervals = frames.slice(1).map((t, i) => t - frames[i]);
+        const refresh = [...intervals].sort((a, b) => a - b)[Math.floor(intervals.length / 2)];
+        const core = globalThis.SansuApp.core;
+        return {
+            compute: performance.getEntriesByName('sansu-move-compute')[0].duration,
+            shown: shown.duration,
+            nominal: core._board_duration() / 1000,
+            figures: core._board_figureCount(),
+            memory: core.HEAPU8.length,
+            refresh,
+            frames: frames.length,
+            dropped: intervals.filter((d) => d > 1.5 * refresh).reduce((n, d) => n + Math.round(d / refresh) - 1, 0),
+        };
+    });
+}
+
+const big = [];
+for (let i = 0; i < runs; ++i) {
+    const { context, page } = await fresh();
+    await setUp(page, 'End', 'Home');
+    big.push(await showMove(page));
+    await context.close();
+}
+
+const slow = [];
+for (let i = 0; i < runs; ++i) {
+    const { context, page } = await fresh();
+    await setUp(page, 7, null);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const before = await busy();
+    // Without the frame counter, whose own frames would count as the page's.
+    const result = await showMove(page, false);
+    result.cpu = ((await busy()) - before) * 1000 / result.shown;
+    slow.push(result);
+    await context.close();
+}
+await browser.close();
+
+const pick = (list, key) => median(list.map((r) => r[key]));
+console.log(JSON.stringify({
+    'file size (bytes)': statSync(pageFile).size,
+    'load, blank page (ms)': round(median(blank)),
+    'load to first circle (ms)': round(median(sansu)),
+    'load over blank (ms)': round(median(sansu) - median(blank)),
+    'N=250 normal move, DelayCount 0': {
+        'compute (ms)': round(pick(big, 'compute')),
+        'shown in (ms)': round(pick(big, 'shown')),
+        'figures recorded': pick(big, 'figures'),
+        'module memory (bytes)': pick(big, 'memory'),
+        'display refresh (ms)': round(pick(big, 'refresh'), 2),
+        'frames shown': pick(big, 'frames'),
+        'frames dropped': pick(big, 'dropped'),
+        'frames dropped, worst run': Math.max(...big.map((r) => r.dropped)),
+    },
+    'N=10 normal move, DelayCount 10000': {
+        'nominal (ms)': round(pick(slow, 'nominal')),
+        'wall (ms)': round(pick(slow, 'shown')),
+        'wall / nominal': round(median(slow.map((r) => r.shown / r.nominal)), 4),
+        'main-thread CPU share (%)': round(median(slow.map((r) => r.cpu * 100)), 2),
+    },
+}, null, 2));
