@@ -16,7 +16,7 @@ after(closeBrowser);
 // close it.
 function recordWindows() {
     globalThis.openedWindows = [];
-    globalThis.SansuWindows = {
+    const standIn = {
         start(app) {
             app.showMainWindow();
         },
@@ -27,6 +27,8 @@ function recordWindows() {
             });
         },
     };
+    // The page's own windows script comes later and would replace the stand-in.
+    Object.defineProperty(globalThis, 'SansuWindows', { get: () => standIn, set: () => {} });
 }
 
 async function withPage(body, { windows = false } = {}) {
