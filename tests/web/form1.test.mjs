@@ -4,7 +4,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    boardLabel, boardPoint, canvasColours, closeBrowser, colours, launch, moving, openPage, screenshotColours, text,
+    boardLabel, boardPoint, canvasColours, canvasRow, closeBrowser, colours, launch, moving, openPage, screenshotColours, text,
     waitForBoardLabel,
 } from './support.mjs';
 
@@ -148,31 +148,72 @@ test('a left drag writes white dots, a right drag rubs them out, nothing lands u
         const band = [];
         for (let x = 1500; x <= 3100; x += 10) for (const dy of [-45, -30, 0, 30, 45]) band.push([x, y + dy]);
         assert.deepEqual(await canvasColours(page, band), band.map(() => black));
-        // The circle is still there.
+        // The circle is still there, and the keyboard focus stayed on the sector scroll bar.
         await expectColours(page, circleOf3);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'HScroll1');
     }));
 
-// Across the radius at 90° of N = 4 (halfway up, y 2750): red, the outline, red.
-for (const { deviceScaleFactor, width } of [{ deviceScaleFactor: 1, width: 1 }, { deviceScaleFactor: 2, width: 2 }]) {
-    test(`at device pixel ratio ${deviceScaleFactor} an outline is ${width} device pixel(s) wide, never blurred`, () =>
+// Across the radius at 90° of N = 4 (halfway up, y 2750): red, the outline, red. The last row
+// zooms to 200 % while the page is open (half the CSS pixels, twice the device pixels per CSS
+// pixel): the board is drawn again at the new ratio.
+for (const { deviceScaleFactor, changeTo, width } of [
+    { deviceScaleFactor: 1, width: 1 },
+    { deviceScaleFactor: 2, width: 2 },
+    { deviceScaleFactor: 1, changeTo: 2, width: 2 },
+]) {
+    const ratio = changeTo ? `${deviceScaleFactor} changed to ${changeTo}` : `${deviceScaleFactor}`;
+    test(`at device pixel ratio ${ratio} an outline is ${width} device pixel(s) wide, never blurred`, () =>
         withPage({ deviceScaleFactor }, async (page) => {
             await page.keyboard.press('ArrowRight');
             await waitForBoardLabel(page, /^円を 4 等分した図/);
+            if (changeTo) {
+                const cdp = await page.context().newCDPSession(page);
+                const { width: w, height: h } = page.viewportSize();
+                await cdp.send('Emulation.setDeviceMetricsOverride',
+                    { width: w / changeTo, height: h / changeTo, deviceScaleFactor: changeTo, mobile: false });
+                await page.waitForFunction((r) => document.getElementById('board').width ===
+                    Math.round(document.getElementById('board').getBoundingClientRect().width * r), changeTo);
+            }
+            const scale = changeTo || deviceScaleFactor;
             const size = await page.evaluate(() => {
                 const canvas = document.getElementById('board');
                 return [canvas.width, canvas.getBoundingClientRect().width];
             });
-            assert.equal(size[0], size[1] * deviceScaleFactor, 'one canvas pixel per device pixel');
-            const shot = await screenshotColours(page, { rows: [2750], name: `outline-dpr${deviceScaleFactor}` });
-            // From x 1000 to 2600 twips the row crosses the red quarters and the one radius.
-            const row = shot.rows[0].slice(Math.round(1000 / 15 * shot.scale), Math.round(2600 / 15 * shot.scale));
-            const runs = [];
-            for (const c of row) {
-                const name = c.join() === red.join() ? 'red' : c.join() === black.join() ? 'black' : c.join();
-                if (runs.length && runs[runs.length - 1][0] === name) runs[runs.length - 1][1]++;
-                else runs.push([name, 1]);
+            assert.equal(size[0], size[1] * scale, 'one canvas pixel per device pixel');
+            // From x 1000 to 2600 twips the row crosses the red quarters and the one radius; on
+            // the canvas, and on a screenshot where the browser takes it at the page's own ratio.
+            const rows = [await canvasRow(page, 2750)];
+            if (!changeTo) {
+                const shot = await screenshotColours(page, { rows: [2750], name: `outline-dpr${scale}` });
+                rows.push({ scale: shot.scale, row: shot.rows[0] });
             }
-            assert.deepEqual(runs.map(([name]) => name), ['red', 'black', 'red']);
-            assert.equal(runs[1][1], width);
+            for (const { scale: s, row } of rows) {
+                const runs = [];
+                for (const c of row.slice(Math.round(1000 / 15 * s), Math.round(2600 / 15 * s))) {
+                    const name = c.join() === red.join() ? 'red' : c.join() === black.join() ? 'black' : c.join();
+                    if (runs.length && runs[runs.length - 1][0] === name) runs[runs.length - 1][1]++;
+                    else runs.push([name, 1]);
+                }
+                assert.deepEqual(runs.map(([name]) => name), ['red', 'black', 'red']);
+                assert.equal(runs[1][1], width);
+            }
         }));
 }
+
+// Input a headless browser cannot give by itself, as the pointer events the page receives.
+test('a pen writes white and rubs out with its eraser end; touch writes white', () =>
+    withPage({}, async (page) => {
+        const rows = [
+            { pointerType: 'pen', buttons: 1, x: 1500, colour: white },
+            { pointerType: 'touch', buttons: 1, x: 2100, colour: white },
+            { pointerType: 'pen', buttons: 32, x: 1500, colour: black },
+            { pointerType: 'mouse', buttons: 3, x: 2700, colour: black },
+            { pointerType: 'mouse', buttons: 4, x: 3300, colour: black },
+        ];
+        for (const { pointerType, buttons, x, colour } of rows) {
+            const [clientX, clientY] = await boardPoint(page, x, 5700);
+            await page.locator('#board').dispatchEvent('pointermove',
+                { pointerType, buttons, clientX, clientY, bubbles: true, pointerId: 2, isPrimary: true });
+            assert.deepEqual(await canvasColours(page, [[x, 5700]]), [colour], `${pointerType} ${buttons}`);
+        }
+    }));

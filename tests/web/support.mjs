@@ -95,6 +95,16 @@ export function canvasColours(page, points) {
     }, [points, twipsPerPixel]);
 }
 
+// One row of the board canvas in device pixels, at y twips: { scale, row }.
+export function canvasRow(page, y) {
+    return page.evaluate(([y, twipsPerPixel]) => {
+        const canvas = document.getElementById('board');
+        const scale = canvas.width / canvas.getBoundingClientRect().width;
+        const d = canvas.getContext('2d').getImageData(0, Math.floor(y / twipsPerPixel * scale), canvas.width, 1).data;
+        return { scale, row: Array.from({ length: canvas.width }, (_, i) => [d[4 * i], d[4 * i + 1], d[4 * i + 2]]) };
+    }, [y, twipsPerPixel]);
+}
+
 // Colours of a screenshot of the board (decoded by the browser itself) at points given in
 // twips, and whole device-pixel rows at given y twips: { points, rows, scale }.
 export async function screenshotColours(page, { points = [], rows = [], name } = {}) {

@@ -84,9 +84,12 @@
 
     const sizeWatcher = new ResizeObserver((entries) => fitBoard(entries[entries.length - 1]));
 
-    // Browser zoom and moving to another screen change the ratio.
+    // Browser zoom and moving to another screen change the ratio. (The query is kept: one that
+    // is collected stops reporting.)
+    let ratioQuery = null;
     function watchPixelRatio() {
-        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+        ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+        ratioQuery.addEventListener('change', () => {
             fitBoard(null);
             watchPixelRatio();
         }, { once: true });
@@ -705,6 +708,8 @@
         });
         canvas.addEventListener('pointermove', writeOnBoard);
         canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+        // Writing on the board leaves the keyboard focus where it was.
+        canvas.addEventListener('mousedown', (e) => e.preventDefault());
         window.addEventListener('keydown', windowKey);
         window.addEventListener('keyup', windowKeyUp);
         // Keys that would move the page stay with the window's controls.
