@@ -13,10 +13,12 @@ packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
-    # file with its UTF-8 twin (Python's codec tests), the desktop entry's check.
+    # file with its UTF-8 twin (Python's codec tests), the desktop entry's check; the Debian
+    # package's tools (cpack's dependency list from dpkg-shlibdeps and file, lintian, appstreamcli).
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
-        libpython3.11-testsuite desktop-file-utils)
+        libpython3.11-testsuite desktop-file-utils
+        dpkg-dev file lintian appstream)
     # The browser version and its tests in headless Chromium (playwright-core from npm) and in
     # WebKitGTK through its WebDriver.
     packages+=(emscripten chromium webkit2gtk-driver)
@@ -44,13 +46,15 @@ if [ "$mode" = web ]; then
 fi
 
 cmake --preset default >/dev/null
-cmake --build --preset default
 
 case "$mode" in
 run)
+    # Only the program and the documents it reads; the tests are built by the test mode.
+    cmake --build --preset default --target sansu-zukai documents
     exec build/src/sansu-zukai
     ;;
 test)
+    cmake --build --preset default
     scripts/check-format.sh
     ctest --preset default
     # The browser version, in headless Chromium.

@@ -1,5 +1,7 @@
 #include "animation/moves.h"
 
+#include "animation/lift.h"
+
 #include "figure/sectorgeometry.h"
 #include "figure/sectors.h"
 
@@ -148,11 +150,7 @@ private:
         turn(i, downTarget(), cx + rowStart, cy, lower, [] {});
         const int targetX = DownSectorX(s, i);
         slide(targetX, cy + 1, down, lower);
-        sectors.DrawPlacedSector(targetX, cy, down, lower.fill, lower.line);
-        const float liftBy = lift(s);
-        for (int m = 0; m < 10; ++m)
-            showPlaced(targetX, float(cy) - liftBy / 10.0f * float(m), down, lower);
-        sectors.DrawPlacedSector(targetX, float(cy) - liftBy / 10.0f * 10.0f, down, lower.fill, lower.line);
+        liftIntoGap(sectors, s, pacer, targetX, lower.fill, lower.line);
     }
 
     const FigureSettings& s;

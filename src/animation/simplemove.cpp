@@ -1,5 +1,7 @@
 #include "animation/moves.h"
 
+#include "animation/lift.h"
+
 #include "figure/sectorgeometry.h"
 #include "figure/sectors.h"
 
@@ -13,7 +15,6 @@ void RunSimpleMove(FigureSettings& settings, Surface& surface, Pacer& pacer)
     const int n = s.SectorCount();
     const int h = upperHalfCount(s.SectorCount());
     const float up = upDirection(s);
-    const float down = downDirection(s);
 
     sectors.DrawFirstSectorPie(Black, s.UpperLine);
     for (int i = 0; i < h; ++i) {
@@ -31,16 +32,6 @@ void RunSimpleMove(FigureSettings& settings, Surface& surface, Pacer& pacer)
         sectors.EraseCircleSector(i);
         if (i > h)
             sectors.DrawCircleSector(i - 1, s.LowerFill, s.LowerLine);
-        const int x = DownSectorX(s, i);
-        sectors.DrawPlacedSector(x, s.CenterY, down, s.LowerFill, s.LowerLine);
-        const float liftBy = lift(s);
-        for (int m = 0; m < 10; ++m) {
-            const double y = float(s.CenterY) - liftBy / 10.0f * float(m);
-            sectors.DrawPlacedSector(x, y, down, s.LowerFill, s.LowerLine);
-            pacer.pause(s.DelayCount);
-            sectors.ErasePlacedSector(x, y, down);
-            pacer.pause(s.DelayCount);
-        }
-        sectors.DrawPlacedSector(x, float(s.CenterY) - liftBy / 10.0f * 10.0f, down, s.LowerFill, s.LowerLine);
+        liftIntoGap(sectors, s, pacer, DownSectorX(s, i), s.LowerFill, s.LowerLine);
     }
 }

@@ -13,11 +13,6 @@
 namespace {
 constexpr Colour green = 0x00FF00;
 constexpr Colour magenta = 0xFF00FF;
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
-{
-    return ui::label(parent, name, text, green);
-}
 } // namespace
 
 Form2::Form2(FigureSettings& settings, QWidget* parent)
@@ -46,20 +41,20 @@ Form2::Form2(FigureSettings& settings, QWidget* parent)
 
 void Form2::createControls()
 {
-    ui::place(makeLabel(this, "Label3", "小学校　算数　５年"), 240, 240, 2295, 255);
-    QLabel* title = makeLabel(this, "Label1", "『　算数図解 』　 Ver.1.3");
+    ui::place(ui::label(this, "Label3", "小学校　算数　５年", green), 240, 240, 2295, 255);
+    QLabel* title = ui::label(this, "Label1", "『　算数図解 』　 Ver.1.3", green);
     ui::setTextColour(title, magenta);
     title->setFont(ui::systemFont(13.5, true));
     ui::place(title, 1200, 1200, 4455, 255);
-    ui::place(makeLabel(this, "Label2", "（円の面積の公式を等分法によって導く）"), 1320, 1800, 4575, 255);
+    ui::place(ui::label(this, "Label2", "（円の面積の公式を等分法によって導く）", green), 1320, 1800, 4575, 255);
 
-    QLabel* image = makeLabel(this, "Image1", QString());
+    QLabel* image = ui::label(this, "Image1", QString(), green);
     image->setPixmap(QPixmap::fromImage(pictures::titlePicture()));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::place(image, 600, 2280, 1500, 1500);
 
-    ui::place(makeLabel(this, "Label5", "1996.11"), 2520, 3600, 855, 255);
-    ui::place(makeLabel(this, "Label4", "by Ryota Hollin"), 4080, 3600, 1935, 255);
+    ui::place(ui::label(this, "Label5", "1996.11", green), 2520, 3600, 855, 255);
+    ui::place(ui::label(this, "Label4", "by Ryota Hollin", green), 4080, 3600, 1935, 255);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

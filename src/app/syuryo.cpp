@@ -12,9 +12,7 @@ constexpr Colour lightYellow = 0xE0FFFF;
 }
 
 Syuryo::Syuryo(QWidget* parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::dialogFrame)
 {
     setObjectName("Syuryo");
     setWindowTitle("終了");

@@ -28,6 +28,8 @@ PainterSurface::PainterSurface(QPainter& painter, double unitsPerTwip, const QRe
     , scale(unitsPerTwip)
     , area(area)
     , background(toQColor(background))
+    // One pixel: a hairline at ratio 1 (screen and page), as many device pixels as the ratio above it.
+    , lineWidth(painter.device()->devicePixelRatio() > 1 ? painter.device()->devicePixelRatio() : 0)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setTransform(QTransform::fromScale(scale, scale));
@@ -69,7 +71,7 @@ void PainterSurface::circle(double x, double y, double radius, Colour outline)
 
 void PainterSurface::drawShape(const QPainterPath& path, Colour outline, bool closed)
 {
-    QPen pen(toQColor(outline), 0);
+    QPen pen(toQColor(outline), lineWidth);
     pen.setCosmetic(true);
     painter.setPen(pen);
     if (closed && style == FillStyle::Solid)

@@ -9,7 +9,7 @@ class QPainter;
 
 // Draws the program's figures on any QPainter: the screen board and the printer page.
 // Geometry arrives in twips and is scaled by one transform; antialiasing is off and lines are
-// one cosmetic pixel, so drawing a figure again in black removes it without residue.
+// one pixel wide (a cosmetic pen), so drawing a figure again in black removes it without residue.
 class PainterSurface : public Surface {
 public:
     // unitsPerTwip: painter units per twip (1/15 on the screen, dpi/1440 on a printer).
@@ -36,6 +36,7 @@ private:
     double scale;
     QRectF area;
     QColor background;
+    qreal lineWidth;
     FillStyle style = FillStyle::Solid;
     Colour fill = Black;
 };

@@ -27,7 +27,7 @@ GPriYN::GPriYN(const FigureSettings& settings, QWidget* parent)
 }
 
 GPriYN::GPriYN(const FigureSettings& settings, PrintTarget& target, MessageBox& messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::dialogFrame)
     , settings(settings)
     , target(target)
     , messages(messages)
@@ -55,11 +55,7 @@ GPriYN::GPriYN(const FigureSettings& settings, PrintTarget& target, MessageBox& 
 
 void GPriYN::okClicked()
 {
-    if (const PrintFailure failure = printBaseFigure(settings, target)) {
-        QString text = "印刷できませんでした。";
-        if (!failure->isEmpty())
-            text += "\n" + *failure;
-        messages.tell(this, text);
-    }
+    if (const PrintFailure failure = printBaseFigure(settings, target))
+        messages.tell(this, failureMessage(failure));
     accept();
 }

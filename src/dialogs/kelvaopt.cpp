@@ -35,6 +35,24 @@ QString ruleText()
 
 } // namespace
 
+// Where one half's controls stand in the colour frame, in twips: the upper half's swatches sit a
+// little below their buttons, the lower half's level with them.
+struct KelvaOPT::HalfDesign {
+    const char* titleName;
+    const char* title;
+    const char* lineButton;
+    const char* lineSwatch;
+    const char* fillAsLineSwatch;
+    const char* fillButton;
+    const char* fillSwatch;
+    const char* blackSwatch; // its text is its name, black on black
+    const char* alwaysBlack;
+    int lineTop;
+    int lineSwatchTop;
+    int fillTop;
+    int fillSwatchTop;
+};
+
 KelvaOPT::KelvaOPT(FigureSettings& settings, Surface& board, ColourPicker& picker, QWidget* parent)
     : QDialog(parent)
     , settings(settings)
@@ -43,9 +61,7 @@ KelvaOPT::KelvaOPT(FigureSettings& settings, Surface& board, ColourPicker& picke
 {
     setObjectName("KelvaOPT");
     setWindowTitle("オプション");
-    // Title and close button only: no minimise, no maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(ui::dialogFrame);
     ui::setBackground(this, dialogBlue);
     createControls();
     ui::placeWindow(this, 825, 1305, 7005, 4770);
@@ -81,56 +97,60 @@ void KelvaOPT::createControls()
     Label12->setFont(faGothic(9.75));
     ui::place(Label12, 3120, 240, 1215, 255);
 
-    ui::place(ui::label(f, "Label1", "上", frameCyan), 240, 600, 255, 255);
-    auto* Command2 = ui::button(f, "Command2", "わく線");
-    ui::place(Command2, 600, 600, 855, 375);
-    Label7 = ui::label(f, "Label7", QString(), Black);
-    ui::place(Label7, 1680, 720, 1095, 255);
-    Label2 = ui::label(f, "Label2", QString(), Black);
-    ui::place(Label2, 3240, 720, 735, 255);
-    auto* Command3 = ui::button(f, "Command3", "中ぬり");
-    ui::place(Command3, 600, 1080, 855, 375);
-    Label8 = ui::label(f, "Label8", QString(), Black);
-    ui::place(Label8, 1680, 1200, 1095, 255);
-    // Black text on black: a plain black swatch, as the fill always is from 100 sectors on.
-    auto* Label3 = ui::label(f, "Label3", "Label3", Black);
-    ui::setTextColour(Label3, Black);
-    ui::place(Label3, 3240, 1200, 495, 255);
-    ui::place(ui::label(f, "Label13", "つねに黒", frameCyan), 3720, 1200, 975, 255);
+    static constexpr HalfDesign upperDesign { "Label1", "上", "Command2", "Label7", "Label2", "Command3", "Label8",
+        "Label3", "Label13", 600, 720, 1080, 1200 };
+    static constexpr HalfDesign lowerDesign { "Label4", "下", "Command4", "Label9", "Label5", "Command5", "Label10",
+        "Label6", "Label14", 1680, 1680, 2160, 2160 };
+    upper = createHalf(f, upperDesign, editUpperLine, editUpperFill);
     // Width 3 px marks the divider between the halves.
     new StraightLine(f, "Line3", 0, 1560, 4920, 1560, dialogBlue, 3);
-
-    ui::place(ui::label(f, "Label4", "下", frameCyan), 240, 1680, 255, 255);
-    auto* Command4 = ui::button(f, "Command4", "わく線");
-    ui::place(Command4, 600, 1680, 855, 375);
-    Label9 = ui::label(f, "Label9", QString(), Black);
-    ui::place(Label9, 1680, 1680, 1095, 255);
-    Label5 = ui::label(f, "Label5", QString(), Black);
-    ui::place(Label5, 3240, 1680, 735, 255);
-    auto* Command5 = ui::button(f, "Command5", "中ぬり");
-    ui::place(Command5, 600, 2160, 855, 375);
-    Label10 = ui::label(f, "Label10", QString(), Black);
-    ui::place(Label10, 1680, 2160, 1095, 255);
-    auto* Label6 = ui::label(f, "Label6", "Label6", Black);
-    ui::setTextColour(Label6, Black);
-    ui::place(Label6, 3240, 2160, 495, 255);
-    ui::place(ui::label(f, "Label14", "つねに黒", frameCyan), 3720, 2160, 975, 255);
+    lower = createHalf(f, lowerDesign, editLowerLine, editLowerFill);
     new StraightLine(f, "Line1", 2760, 1320, 3240, 840, dialogBlue);
     new StraightLine(f, "Line2", 2760, 2280, 3240, 1800, dialogBlue);
 
-    connect(Command2, &QPushButton::clicked, this, [this] { pickColour(editUpperLine, { Label7 }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { pickColour(editUpperFill, { Label8, Label2 }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { pickColour(editLowerLine, { Label9 }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { pickColour(editLowerFill, { Label10, Label5 }); });
     connect(Command1, &QPushButton::clicked, this, &KelvaOPT::confirm);
     connect(Command6, &QPushButton::clicked, this, &KelvaOPT::cancel);
 
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command4);
-    setTabOrder(Command4, Command5);
-    setTabOrder(Command5, Command6);
+    setTabOrder(Command1, upper.lineButton);
+    setTabOrder(upper.lineButton, upper.fillButton);
+    setTabOrder(upper.fillButton, lower.lineButton);
+    setTabOrder(lower.lineButton, lower.fillButton);
+    setTabOrder(lower.fillButton, Command6);
     Command1->setFocus();
+}
+
+KelvaOPT::Half KelvaOPT::createHalf(QWidget* f, const HalfDesign& d, Colour& line, Colour& fill)
+{
+    Half half;
+    ui::place(ui::label(f, d.titleName, d.title, frameCyan), 240, d.lineTop, 255, 255);
+    half.lineButton = ui::button(f, d.lineButton, "わく線");
+    ui::place(half.lineButton, 600, d.lineTop, 855, 375);
+    half.line = ui::label(f, d.lineSwatch, QString(), Black);
+    ui::place(half.line, 1680, d.lineSwatchTop, 1095, 255);
+    half.fillAsLine = ui::label(f, d.fillAsLineSwatch, QString(), Black);
+    ui::place(half.fillAsLine, 3240, d.lineSwatchTop, 735, 255);
+    half.fillButton = ui::button(f, d.fillButton, "中ぬり");
+    ui::place(half.fillButton, 600, d.fillTop, 855, 375);
+    half.fill = ui::label(f, d.fillSwatch, QString(), Black);
+    ui::place(half.fill, 1680, d.fillSwatchTop, 1095, 255);
+    // Black text on black: a plain black swatch, as the fill always is from 100 sectors on.
+    QLabel* black = ui::label(f, d.blackSwatch, d.blackSwatch, Black);
+    ui::setTextColour(black, Black);
+    ui::place(black, 3240, d.fillSwatchTop, 495, 255);
+    ui::place(ui::label(f, d.alwaysBlack, "つねに黒", frameCyan), 3720, d.fillSwatchTop, 975, 255);
+
+    connect(half.lineButton, &QPushButton::clicked, this, [this, &line, half] { pickColour(line, { half.line }); });
+    connect(half.fillButton, &QPushButton::clicked, this, [this, &fill, half] {
+        pickColour(fill, { half.fill, half.fillAsLine });
+    });
+    return half;
+}
+
+void KelvaOPT::showSwatches(const Half& half, Colour line, Colour fill)
+{
+    ui::setBackground(half.line, line);
+    ui::setBackground(half.fill, fill);
+    ui::setBackground(half.fillAsLine, fill);
 }
 
 void KelvaOPT::opening()
@@ -139,12 +159,8 @@ void KelvaOPT::opening()
     editUpperFill = settings.ChosenUpperFill;
     editLowerLine = settings.ChosenLowerLine;
     editLowerFill = settings.ChosenLowerFill;
-    ui::setBackground(Label7, editUpperLine);
-    ui::setBackground(Label8, editUpperFill);
-    ui::setBackground(Label9, editLowerLine);
-    ui::setBackground(Label10, editLowerFill);
-    ui::setBackground(Label2, editUpperFill);
-    ui::setBackground(Label5, editLowerFill);
+    showSwatches(upper, editUpperLine, editUpperFill);
+    showSwatches(lower, editLowerLine, editLowerFill);
 }
 
 void KelvaOPT::pickColour(Colour& working, std::initializer_list<QLabel*> swatches)

@@ -9,6 +9,7 @@
 class ColourPicker;
 class FigureSettings;
 class QLabel;
+class QPushButton;
 class Surface;
 
 // The colour options: the outline and fill colours of the two halves, each picked with the
@@ -27,7 +28,21 @@ public:
     Colour EditLowerFill() const { return editLowerFill; }
 
 private:
+    struct HalfDesign;
+    // One half of the colour frame: its two buttons and its swatches (outline, fill, and the fill
+    // as it outlines the sectors from 100 on).
+    struct Half {
+        QPushButton* lineButton = nullptr;
+        QPushButton* fillButton = nullptr;
+        QLabel* line = nullptr;
+        QLabel* fill = nullptr;
+        QLabel* fillAsLine = nullptr;
+    };
+
     void createControls();
+    // Creates one half; its buttons pick the two working colours given.
+    Half createHalf(QWidget* frame, const HalfDesign& design, Colour& line, Colour& fill);
+    void showSwatches(const Half& half, Colour line, Colour fill);
     void opening();
     // Lets the user pick one working colour, then repaints the swatches that show it.
     void pickColour(Colour& working, std::initializer_list<QLabel*> swatches);
@@ -43,10 +58,6 @@ private:
     Colour editLowerLine = Black;
     Colour editLowerFill = Black;
 
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label5 = nullptr;
+    Half upper;
+    Half lower;
 };

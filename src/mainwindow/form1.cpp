@@ -30,19 +30,12 @@ constexpr Colour lightCyan = 0xFFFF80;
 constexpr Colour pink = 0xFF80FF;
 constexpr Colour lightGreen = 0x80FF80;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, Colour background)
+// A label on the board lets the pointer through, so that writing with the mouse goes on over it.
+QLabel* boardLabel(QWidget* board, const char* name, const QString& text, Colour background)
 {
-    QLabel* label = ui::label(parent, name, text, background);
-    label->setFocusPolicy(Qt::NoFocus);
+    QLabel* label = ui::label(board, name, text, background);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    QPushButton* button = ui::button(parent, name, text);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QScrollBar* makeScrollBar(QWidget* parent, const char* name, int minimum, int maximum)
@@ -84,32 +77,32 @@ Form1::Form1(FigureSettings& settings, QWidget* parent)
 void Form1::createControls()
 {
     QWidget* b = boardWidget;
-    Command1 = makeButton(b, "Command1", "スタート");
+    Command1 = ui::button(b, "Command1", "スタート");
     ui::place(Command1, 240, 120, 1095, 495);
-    Command3 = makeButton(b, "Command3", "もとの円");
+    Command3 = ui::button(b, "Command3", "もとの円");
     ui::place(Command3, 240, 720, 1095, 495);
-    Label2 = makeLabel(b, "Label2", "等分数", lightCyan);
+    Label2 = boardLabel(b, "Label2", "等分数", lightCyan);
     ui::place(Label2, 2280, 120, 735, 255);
-    Label1 = makeLabel(b, "Label1", "Label1", Black);
+    Label1 = boardLabel(b, "Label1", "Label1", Black);
     ui::setTextColour(Label1, White);
     ui::place(Label1, 3360, 120, 375, 255);
     HScroll1 = makeScrollBar(b, "HScroll1", 3, 250);
     HScroll1->setValue(3);
     ui::place(HScroll1, 2280, 480, 1575, 270);
-    Label3 = makeLabel(b, "Label3", QString(), Black);
+    Label3 = boardLabel(b, "Label3", QString(), Black);
     ui::setTextColour(Label3, pink);
     ui::place(Label3, 4800, 120, 975, 255);
-    Command2 = makeButton(b, "Command2", "移動ﾓｰﾄﾞ変更");
+    Command2 = ui::button(b, "Command2", "移動ﾓｰﾄﾞ変更");
     ui::place(Command2, 4560, 360, 1575, 390);
-    Label19 = makeLabel(b, "Label19", "ｽﾋﾟｰﾄﾞ", lightCyan);
+    Label19 = boardLabel(b, "Label19", "ｽﾋﾟｰﾄﾞ", lightCyan);
     ui::setTextColour(Label19, Black);
     ui::place(Label19, 7680, 120, 735, 255);
-    Label21 = makeLabel(b, "Label21", "はやい", Black);
+    Label21 = boardLabel(b, "Label21", "はやい", Black);
     ui::setTextColour(Label21, lightGreen);
     ui::place(Label21, 6480, 480, 735, 255);
     HScroll2 = makeScrollBar(b, "HScroll2", 0, 30000);
     ui::place(HScroll2, 7200, 480, 1575, 270);
-    Label22 = makeLabel(b, "Label22", "おそい", Black);
+    Label22 = boardLabel(b, "Label22", "おそい", Black);
     ui::setTextColour(Label22, lightGreen);
     ui::place(Label22, 8760, 480, 735, 255);
 

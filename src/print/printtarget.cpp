@@ -62,6 +62,17 @@ bool spoolerReachable()
 
 } // namespace
 
+QString noPrinterReason()
+{
+    return noPrinter;
+}
+
+QString failureMessage(const PrintFailure& failure)
+{
+    const QString failed = QStringLiteral("印刷できませんでした。");
+    return failure && !failure->isEmpty() ? failed + "\n" + *failure : failed;
+}
+
 PrintFailure DefaultPrinter::open(QPrinter& printer)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -9,6 +9,11 @@ class QPrinter;
 // Why a print did not happen; an empty text when the reason is not known.
 using PrintFailure = std::optional<QString>;
 
+// The reason given when no printer is set up at all.
+QString noPrinterReason();
+// What the user is told of a failed print: that it failed, and why on a line of its own when known.
+QString failureMessage(const PrintFailure& failure);
+
 // Where a page goes. The real one is the default printer; tests print to a PDF file.
 class PrintTarget {
 public:

@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString failed = QStringLiteral("印刷できませんでした。");
-const QString noPrinter = QStringLiteral("プリンターが設定されていません。");
-
 QStringList linesOf(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -18,11 +15,6 @@ QStringList linesOf(QString text)
     if (text.endsWith(u'\n'))
         text.chop(1);
     return text.split(u'\n');
-}
-
-QString told(const PrintFailure& failure)
-{
-    return failure && !failure->isEmpty() ? failed + "\n" + *failure : failed;
 }
 
 // Lays the text out on the pages; false when the printer refuses a further page.
@@ -70,9 +62,9 @@ bool printText(QPrinter& printer, const QString& text, QString* problem)
     if (spooled)
         failure = DefaultPrinter().close(ended);
     else if (!ended)
-        failure = noPrinterAtAll ? noPrinter : QString();
+        failure = noPrinterAtAll ? noPrinterReason() : QString();
     if (!failure)
         return true;
-    *problem = told(failure);
+    *problem = failureMessage(failure);
     return false;
 }

@@ -12,8 +12,7 @@ void design(QDialog* window, const char* name, const QString& caption, Colour ba
 {
     window->setObjectName(name);
     window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(ui::dialogFrame);
     ui::setBackground(window, background);
 }
 

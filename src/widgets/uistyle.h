@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <Qt>
 
 class QLabel;
 class QPushButton;
@@ -11,6 +12,11 @@ class QWidget;
 
 // Window and control geometry is designed in twips and converted with the units of figure/units.h.
 namespace ui {
+
+// A secondary window's frame: a caption with the window menu and a close button, no minimise and
+// no maximise button (without CustomizeWindowHint the window manager would add both).
+constexpr Qt::WindowFlags dialogFrame
+    = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // A twips rectangle in pixels.
 QRect twips(int left, int top, int width, int height);

@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "board/paintersurface.h"
 #include "figure/figuresettings.h"
 #include "figure/sectorgeometry.h"
 #include "figure/sectors.h"
@@ -6,6 +7,7 @@
 
 #include "testregistry.h"
 
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -134,6 +136,38 @@ private slots:
         board.setFillColour(Black);
         board.pie(x, y, 1500, Black, start, end);
         QVERIFY(allBlack(board.picture()));
+    }
+
+    // A line is one pixel wide, so that overdrawing a moved figure in black leaves no rim; at a
+    // device pixel ratio of 2 that pixel is two device pixels.
+    void radiusIsOnePixelWide_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("devicePixels");
+        QTest::newRow("ratio 1") << 1.0 << 1;
+        QTest::newRow("ratio 2") << 2.0 << 2;
+    }
+
+    void radiusIsOnePixelWide()
+    {
+        QFETCH(double, ratio);
+        QFETCH(int, devicePixels);
+        QImage image(QSize(200, 200) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            PainterSurface surface(painter, units::pixelsPerTwip, QRectF(0, 0, 200, 200), Black);
+            surface.setFillStyle(FillStyle::Transparent);
+            // A short arc near the top and the radius straight up from the centre (100, 150) px.
+            surface.pie(1500, 2250, 1200, White, 1.5f, -1.5708f);
+        }
+        // Halfway up the radius (pixel row 110) nothing but the radius is drawn.
+        const int row = int(110 * ratio);
+        int lit = 0;
+        for (int x = 0; x < image.width(); ++x)
+            lit += (image.pixel(x, row) & 0xFFFFFF) != 0;
+        QCOMPARE(lit, devicePixels);
     }
 
     void transparentFillDrawsOutlinesOnly()

@@ -44,10 +44,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (probe.state() != QProcess::NotRunning) {
-            probe.kill();
-            probe.waitForFinished();
-        }
+        XSession::end(probe);
         x.stop();
     }
 

@@ -93,13 +93,7 @@ private slots:
         centre = figure.center();
     }
 
-    void cleanup()
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
+    void cleanup() { XSession::end(program); }
 
     void arrowKeysChangeTheSectorCount()
     {

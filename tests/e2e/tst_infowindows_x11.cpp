@@ -67,10 +67,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        XSession::end(program);
         x.stop();
     }
 
@@ -85,6 +82,9 @@ private slots:
                                       << QRect(735, 1605, 5265, 2880) << false;
         QTest::newRow("ﾌﾟﾛｸﾞﾗﾑについて") << QStringList { "alt+h", "v" } << "プログラムについて"
                                          << QRect(405, 615, 6210, 2940) << false;
+        QTest::newRow("色の変更") << QStringList { "alt+c" } << "オプション" << QRect(825, 1305, 7005, 4770) << false;
+        QTest::newRow("元図印刷") << QStringList { "alt+f", "Right", "Right", "Return" } << "元図印刷"
+                                  << QRect(1095, 1485, 4380, 1710) << false;
     }
 
     void windows()

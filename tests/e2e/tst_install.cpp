@@ -1,3 +1,4 @@
+#include "installedprogram.h"
 #include "resources/pictures.h"
 
 #include "testregistry.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,7 +44,7 @@ private slots:
 
     void desktopEntry()
     {
-        const QString path = installed("share/applications/sansu-zukai.desktop");
+        const QString path = installed("share/applications/io.github.sansu_zukai.SansuZukai.desktop");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
@@ -90,45 +90,8 @@ private slots:
         QVERIFY(QFileInfo(installed("share/sansu-zukai/Sousa.txt")).isFile());
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
-        QTemporaryDir elsewhere;
-        QProcess program;
-        program.setProcessEnvironment(x.environment());
-        program.setWorkingDirectory(elsewhere.path());
-        program.start(installed("bin/sansu-zukai"), {});
-        QVERIFY(program.waitForStarted());
-        auto finish = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-        });
-        QString main;
-        QVERIFY2(XSession::waitFor([&] {
-            main = x.findWindows("^算数「図解」　byR.Hollin$").value(0);
-            return !main.isEmpty() && QString::fromLatin1(x.run("xdotool", { "getactivewindow" })).trimmed() == main;
-        }),
-            "the installed program's main window did not appear");
-        x.run("xdotool", { "key", "alt+h" });
-        x.run("xdotool", { "key", "q" });
-        QString viewer;
-        QVERIFY2(XSession::waitFor([&] {
-            viewer = x.findWindows("^操作説明$").value(0);
-            return !viewer.isEmpty() || !x.findWindows("^算数図解$").isEmpty();
-        }),
-            "neither the viewer nor a message appeared");
-        QVERIFY2(!viewer.isEmpty(), "the program did not find its documents");
-        // Dark text on the white text box, which starts 600 twips down.
-        QVERIFY2(XSession::waitFor([&] {
-            const QRect window = x.windowGeometry(viewer);
-            const QImage box = x.screenshot().copy(window.x() + 6, window.y() + 42, 600, 200);
-            int white = 0, dark = 0;
-            for (int py = 0; py < box.height(); ++py)
-                for (int px = 0; px < box.width(); ++px) {
-                    const int grey = qGray(box.pixel(px, py));
-                    white += grey > 240;
-                    dark += grey < 100;
-                }
-            return white > 10000 && dark > 200;
-        }),
-            "the viewer shows no text");
+        error = showOperatingInstructions(x, installed("bin/sansu-zukai"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 };
 

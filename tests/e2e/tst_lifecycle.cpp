@@ -122,13 +122,7 @@ private slots:
         QVERIFY2(x.start(&error), qPrintable(error));
     }
 
-    void cleanup()
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
+    void cleanup() { XSession::end(program); }
 
     void cleanupTestCase() { x.stop(); }
 

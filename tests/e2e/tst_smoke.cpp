@@ -28,10 +28,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        XSession::end(program);
         x.stop();
     }
 

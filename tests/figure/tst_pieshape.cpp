@@ -1,4 +1,6 @@
+#include "figure/figuresettings.h"
 #include "figure/pieshape.h"
+#include "figure/sectorgeometry.h"
 
 #include "testregistry.h"
 
@@ -51,12 +53,16 @@ private slots:
         QCOMPARE(shape.closed(), startRadius && endRadius);
     }
 
+    // The largest angle a drawing passes, the end of the last sector at N = 250, stays inside 2pi.
     void lastSectorOfTwoHundredFifty()
     {
-        const float theta = 2.0f * 3.14159f / 250.0f;
-        const float end = -(249.0f * theta - 0.001f + theta);
+        FigureSettings s;
+        s.assignStartValues();
+        s.setSectorCount(250);
+        const float end = sectorEnd(249, s.SectorAngle());
         QCOMPARE(QString::number(end, 'f', 5), QString("-6.28218"));
         QVERIFY(-end < 2 * std::numbers::pi);
+        QVERIFY(interpretPie(sectorStart(249, s.SectorAngle()), end).closed());
     }
 };
 

@@ -59,6 +59,32 @@ private slots:
             QCOMPARE(DownSectorX(s, n - 1 - k), lowerX.at(k));
     }
 
+    // Where a tip lands exactly on .5, it rounds to the even neighbour (half away from zero would
+    // give one more); these are the counts where the two rules part.
+    void tipsOnAHalfRoundToEven_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("x");
+        QTest::newRow("N=59 DownSectorX(57)") << 59 << false << 57 << 8060;
+        QTest::newRow("N=62 DownSectorX(52)") << 62 << false << 52 << 6856;
+        QTest::newRow("N=175 UpSectorX(17)") << 175 << true << 17 << 7384;
+        QTest::newRow("N=201 UpSectorX(40)") << 201 << true << 40 << 6424;
+        QTest::newRow("N=231 UpSectorX(72)") << 231 << true << 72 << 5362;
+        QTest::newRow("N=234 DownSectorX(170)") << 234 << false << 170 << 5742;
+    }
+
+    void tipsOnAHalfRoundToEven()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, upper);
+        QFETCH(int, i);
+        QFETCH(int, x);
+        const FigureSettings s = settingsFor(n);
+        QCOMPARE(upper ? UpSectorX(s, i) : DownSectorX(s, i), x);
+    }
+
     void directions()
     {
         const FigureSettings s = settingsFor(3);

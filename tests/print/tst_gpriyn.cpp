@@ -1,7 +1,6 @@
 #include "dialogs/gpriyn.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
-#include "widgets/uistyle.h"
 
 #include "pdffiletarget.h"
 #include "pdfpage.h"
@@ -83,8 +82,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("元図印刷"));
         QCOMPARE(backgroundOf(&dialog), QColor(255, 192, 128));
         QVERIFY(dialog.autoFillBackground());
-        QCOMPARE(dialog.frameGeometry().topLeft(), ui::twips(1095, 1485, 4380, 1710).topLeft());
-        QCOMPARE(dialog.frameGeometry().size(), ui::twips(1095, 1485, 4380, 1710).size());
+        QCOMPARE(dialog.frameGeometry(), QRect(73, 99, 292, 114));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(dialog.windowFlags() & Qt::WindowTitleHint);
@@ -95,22 +93,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QRect>("pixels"); // the design's twips divided by 15
         QTest::addColumn<QColor>("background"); // invalid: the style's own
         QTest::newRow("Label1") << "Label1"
-                                << "等分された元図を印刷しますか？" << QRect(360, 240, 3615, 255)
-                                << QColor(255, 128, 0);
+                                << "等分された元図を印刷しますか？" << QRect(24, 16, 241, 17) << QColor(255, 128, 0);
         QTest::newRow("Command1") << "Command1"
-                                  << "ＯＫ" << QRect(480, 840, 1575, 495) << QColor();
+                                  << "ＯＫ" << QRect(32, 56, 105, 33) << QColor();
         QTest::newRow("Command2") << "Command2"
-                                  << "ｷｬﾝｾﾙ" << QRect(2640, 960, 1335, 375) << QColor();
+                                  << "ｷｬﾝｾﾙ" << QRect(176, 64, 89, 25) << QColor();
     }
 
     void controls()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QRect, twipsRect);
+        QFETCH(QRect, pixels);
         QFETCH(QColor, background);
         PdfFileTarget target(dir.filePath("unused.pdf"));
         RecordingMessageBox messages;
@@ -118,7 +115,7 @@ private slots:
         auto* control = dialog.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->property("text").toString(), text);
-        QCOMPARE(control->geometry(), ui::twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+        QCOMPARE(control->geometry(), pixels);
         if (background.isValid()) {
             QVERIFY(control->autoFillBackground());
             QCOMPARE(backgroundOf(control), background);

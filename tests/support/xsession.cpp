@@ -142,3 +142,11 @@ bool XSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
     }
     return true;
 }
+
+void XSession::end(QProcess& program)
+{
+    if (program.state() == QProcess::NotRunning)
+        return;
+    program.kill();
+    program.waitForFinished();
+}

@@ -39,6 +39,9 @@ public:
     // its window id, or an empty string when it did not come.
     QString startMainWindow(QProcess& program, const QString& executable) const;
 
+    // Kills a program a test started, if it still runs, and waits until it has gone.
+    static void end(QProcess& program);
+
     // Polls a condition until it holds or the timeout ends; nothing else waits in the tests.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
 

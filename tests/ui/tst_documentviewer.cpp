@@ -1,7 +1,6 @@
 #include "dialogs/documentviewer.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
-#include "widgets/uistyle.h"
 
 #include "recordingmessagebox.h"
 #include "testregistry.h"
@@ -20,11 +19,6 @@
 Q_DECLARE_METATYPE(Document)
 
 namespace {
-
-QRect twips(const QRect& r)
-{
-    return ui::twips(r.x(), r.y(), r.width(), r.height());
-}
 
 void write(const QString& path, const QByteArray& bytes)
 {
@@ -63,30 +57,31 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("background");
+        // Rectangles in pixels: the design's twips divided by 15.
         QTest::addColumn<QRect>("window");
         QTest::addColumn<QRect>("text");
         QTest::addColumn<QRect>("print");
         QTest::addColumn<QRect>("cancel");
         QTest::addColumn<QString>("file");
         QTest::newRow("About") << Document::About << "About"
-                               << "" << QColor(128, 255, 255) << QRect(75, 330, 9480, 6465) << QRect(0, 600, 9495, 5655)
-                               << QRect(6480, 120, 1215, 375) << QRect(8040, 120, 1215, 375) << "AbtKX24.txt";
+                               << "" << QColor(128, 255, 255) << QRect(5, 22, 632, 431) << QRect(0, 40, 633, 377)
+                               << QRect(432, 8, 81, 25) << QRect(536, 8, 81, 25) << "AbtKX24.txt";
         QTest::newRow("MyPROG") << Document::MyPROG << "MyPROG"
-                                << "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" << QColor(0, 192, 0) << QRect(30, 360, 9510, 6600)
-                                << QRect(0, 600, 9495, 5655) << QRect(6360, 120, 1215, 375)
-                                << QRect(7920, 120, 1335, 375) << "MyPROG.txt";
+                                << "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" << QColor(0, 192, 0) << QRect(2, 24, 634, 440)
+                                << QRect(0, 40, 633, 377) << QRect(424, 8, 81, 25) << QRect(528, 8, 89, 25)
+                                << "MyPROG.txt";
         QTest::newRow("SaiHaihu") << Document::SaiHaihu << "SaiHaihu"
                                   << "このソフトのコピーなどについて" << QColor(192, 192, 255)
-                                  << QRect(-90, 465, 9645, 6345) << QRect(0, 600, 9495, 5535)
-                                  << QRect(5760, 120, 1455, 375) << QRect(7920, 120, 1455, 375) << "Saihaihu.txt";
+                                  << QRect(-6, 31, 643, 423) << QRect(0, 40, 633, 369) << QRect(384, 8, 97, 25)
+                                  << QRect(528, 8, 97, 25) << "Saihaihu.txt";
         QTest::newRow("Sousa") << Document::Sousa << "Sousa"
-                               << "操作説明" << QColor(255, 224, 192) << QRect(30, 375, 9480, 6450)
-                               << QRect(0, 600, 9495, 5535) << QRect(5880, 120, 1455, 375)
-                               << QRect(7800, 120, 1455, 375) << "Sousa.txt";
+                               << "操作説明" << QColor(255, 224, 192) << QRect(2, 25, 632, 430)
+                               << QRect(0, 40, 633, 369) << QRect(392, 8, 97, 25) << QRect(520, 8, 97, 25)
+                               << "Sousa.txt";
         QTest::newRow("Jugyo") << Document::Jugyo << "Jugyo"
-                               << "授業での活用例" << QColor(0, 192, 192) << QRect(75, 525, 9495, 6525)
-                               << QRect(0, 600, 9495, 5655) << QRect(5760, 120, 1455, 375)
-                               << QRect(7800, 120, 1455, 375) << "JgyoKX24.txt";
+                               << "授業での活用例" << QColor(0, 192, 192) << QRect(5, 35, 633, 435)
+                               << QRect(0, 40, 633, 377) << QRect(384, 8, 97, 25) << QRect(520, 8, 97, 25)
+                               << "JgyoKX24.txt";
     }
 
     void designs()
@@ -107,7 +102,7 @@ private slots:
         QCOMPARE(viewer.windowTitle().trimmed(), caption);
         QVERIFY(viewer.autoFillBackground());
         QCOMPARE(viewer.palette().color(QPalette::Window), background);
-        QCOMPARE(viewer.geometry().topLeft(), twips(window).topLeft());
+        QCOMPARE(viewer.geometry().topLeft(), window.topLeft());
         QVERIFY(viewer.isMaximized());
         const Qt::WindowFlags flags = viewer.windowFlags();
         QVERIFY(flags & Qt::WindowTitleHint);
@@ -119,9 +114,9 @@ private slots:
         auto* command1 = child<QPushButton>(viewer, "Command1");
         auto* command2 = child<QPushButton>(viewer, "Command2");
         QVERIFY(text1 && command1 && command2);
-        QCOMPARE(text1->geometry(), twips(text));
-        QCOMPARE(command2->geometry(), twips(print));
-        QCOMPARE(command1->geometry(), twips(cancel));
+        QCOMPARE(text1->geometry(), text);
+        QCOMPARE(command2->geometry(), print);
+        QCOMPARE(command1->geometry(), cancel);
         QCOMPARE(command1->text(), QString("ｷｬﾝｾﾙ"));
         QCOMPARE(command2->text(), QString("印　刷"));
         QVERIFY(!text1->isReadOnly());
@@ -155,7 +150,7 @@ private slots:
         auto* label = child<QLabel>(viewer, "Label1");
         QVERIFY(label);
         QCOMPARE(label->text(), QString("このプログラムについて"));
-        QCOMPARE(label->geometry(), ui::twips(120, 120, 3135, 255));
+        QCOMPARE(label->geometry(), QRect(8, 8, 209, 17));
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 255, 255));
         QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 192, 192));
         QVERIFY(label->autoFillBackground());

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 #include "board/board.h"
 #include "mainwindow/form1.h"
-#include "widgets/uistyle.h"
 
 #include "testregistry.h"
 
@@ -38,10 +37,6 @@ void whenModal(const QString& name, std::function<void(QDialog*)> action)
     poll->start();
 }
 
-QRect twips(QRect r)
-{
-    return ui::twips(r.x(), r.y(), r.width(), r.height());
-}
 } // namespace
 
 // The exit question and the farewell, opened from the running main window.
@@ -89,7 +84,7 @@ private slots:
             QVERIFY(flags & Qt::WindowCloseButtonHint);
             QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QVERIFY(w->minimumSize() != w->maximumSize());
-            QCOMPARE(w->frameGeometry(), ui::twips(1740, 1350, 3585, 1290));
+            QCOMPARE(w->frameGeometry(), QRect(116, 90, 239, 86));
             QCOMPARE(w->palette().color(QPalette::Window), lightYellow);
             QCOMPARE(w->font().pointSizeF(), 13.5);
             QCOMPARE(QApplication::focusWidget(), w->findChild<QPushButton*>("Command1"));
@@ -105,26 +100,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QRect>("pixels"); // the design's twips divided by 15
         QTest::newRow("Label1") << "Label1"
-                                << "終了します。" << QRect(240, 120, 1575, 255);
+                                << "終了します。" << QRect(16, 8, 105, 17);
         QTest::newRow("Command1") << "Command1"
-                                  << "Ｏ　Ｋ" << QRect(360, 600, 1455, 375);
+                                  << "Ｏ　Ｋ" << QRect(24, 40, 97, 25);
         QTest::newRow("Command2") << "Command2"
-                                  << "ｷｬﾝｾﾙ" << QRect(2280, 600, 855, 375);
+                                  << "ｷｬﾝｾﾙ" << QRect(152, 40, 57, 25);
     }
 
     void questionControls()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QRect, twipsRect);
+        QFETCH(QRect, pixels);
         bool checked = false;
         whenModal("Syuryo", [&](QDialog* w) {
             checked = true;
             auto* control = w->findChild<QWidget*>(name);
             QVERIFY(control);
-            QCOMPARE(control->geometry(), twips(twipsRect));
+            QCOMPARE(control->geometry(), pixels);
             QCOMPARE(control->font().pointSizeF(), 13.5);
             if (auto* label = qobject_cast<QLabel*>(control)) {
                 QCOMPARE(label->text(), text);
@@ -223,12 +218,12 @@ private slots:
             QCOMPARE(bye->parentWidget(), question.data());
             QVERIFY(bye->isModal());
             QVERIFY(bye->windowFlags() & Qt::FramelessWindowHint);
-            QCOMPARE(bye->geometry(), ui::twips(2310, 3225, 4095, 990));
+            QCOMPARE(bye->geometry(), QRect(154, 215, 273, 66));
             QCOMPARE(bye->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
             auto* label = bye->findChild<QLabel*>("Label1");
             QVERIFY(label);
             QCOMPARE(label->text(), QString("バイバイ!!　またね。"));
-            QCOMPARE(label->geometry(), ui::twips(600, 360, 2895, 255));
+            QCOMPARE(label->geometry(), QRect(40, 24, 193, 17));
             QCOMPARE(label->font().pointSizeF(), 13.5);
             auto* timer = bye->findChild<QTimer*>("Timer1");
             QVERIFY(timer);

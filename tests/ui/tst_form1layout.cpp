@@ -1,7 +1,6 @@
 #include "board/board.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
-#include "widgets/uistyle.h"
 
 #include "testregistry.h"
 
@@ -39,56 +38,52 @@ private slots:
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->windowIcon().availableSizes().value(0), QSize(32, 32));
         const QRect normal = window->normalGeometry();
-        QCOMPARE(normal.topLeft(), ui::twips(30, 1830, 9510, 2760).topLeft());
+        QCOMPARE(normal.topLeft(), QPoint(2, 122));
     }
 
     void controls_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QRect>("pixels"); // the design's twips divided by 15
         QTest::addColumn<QColor>("background"); // invalid: the style's own
         QTest::addColumn<QColor>("foreground");
         const QColor none;
         QTest::newRow("Command1") << "Command1"
-                                  << "スタート" << QRect(240, 120, 1095, 495) << none << none;
+                                  << "スタート" << QRect(16, 8, 73, 33) << none << none;
         QTest::newRow("Command3") << "Command3"
-                                  << "もとの円" << QRect(240, 720, 1095, 495) << none << none;
+                                  << "もとの円" << QRect(16, 48, 73, 33) << none << none;
         QTest::newRow("Label2") << "Label2"
-                                << "等分数" << QRect(2280, 120, 735, 255) << QColor(0x80, 0xFF, 0xFF) << none;
+                                << "等分数" << QRect(152, 8, 49, 17) << QColor(0x80, 0xFF, 0xFF) << none;
         QTest::newRow("Label1") << "Label1"
-                                << "3" << QRect(3360, 120, 375, 255) << QColor(Qt::black) << QColor(Qt::white);
+                                << "3" << QRect(224, 8, 25, 17) << QColor(Qt::black) << QColor(Qt::white);
         QTest::newRow("HScroll1") << "HScroll1"
-                                  << "" << QRect(2280, 480, 1575, 270) << none << none;
+                                  << "" << QRect(152, 32, 105, 18) << none << none;
         QTest::newRow("Label3") << "Label3"
-                                << "通常移動" << QRect(4800, 120, 975, 255) << QColor(Qt::black)
-                                << QColor(0xFF, 0x80, 0xFF);
+                                << "通常移動" << QRect(320, 8, 65, 17) << QColor(Qt::black) << QColor(0xFF, 0x80, 0xFF);
         QTest::newRow("Command2") << "Command2"
-                                  << "移動ﾓｰﾄﾞ変更" << QRect(4560, 360, 1575, 390) << none << none;
+                                  << "移動ﾓｰﾄﾞ変更" << QRect(304, 24, 105, 26) << none << none;
         QTest::newRow("Label19") << "Label19"
-                                 << "ｽﾋﾟｰﾄﾞ" << QRect(7680, 120, 735, 255) << QColor(0x80, 0xFF, 0xFF)
-                                 << QColor(Qt::black);
+                                 << "ｽﾋﾟｰﾄﾞ" << QRect(512, 8, 49, 17) << QColor(0x80, 0xFF, 0xFF) << QColor(Qt::black);
         QTest::newRow("Label21") << "Label21"
-                                 << "はやい" << QRect(6480, 480, 735, 255) << QColor(Qt::black)
-                                 << QColor(0x80, 0xFF, 0x80);
+                                 << "はやい" << QRect(432, 32, 49, 17) << QColor(Qt::black) << QColor(0x80, 0xFF, 0x80);
         QTest::newRow("HScroll2") << "HScroll2"
-                                  << "" << QRect(7200, 480, 1575, 270) << none << none;
+                                  << "" << QRect(480, 32, 105, 18) << none << none;
         QTest::newRow("Label22") << "Label22"
-                                 << "おそい" << QRect(8760, 480, 735, 255) << QColor(Qt::black)
-                                 << QColor(0x80, 0xFF, 0x80);
+                                 << "おそい" << QRect(584, 32, 49, 17) << QColor(Qt::black) << QColor(0x80, 0xFF, 0x80);
     }
 
     void controls()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QRect, twipsRect);
+        QFETCH(QRect, pixels);
         QFETCH(QColor, background);
         QFETCH(QColor, foreground);
         auto* control = window->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), window->board());
-        QCOMPARE(control->geometry(), ui::twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+        QCOMPARE(control->geometry(), pixels);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), text);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);

@@ -37,11 +37,6 @@ QDialog* makeWindow(const QString& name, QWidget* parent = nullptr)
     return new Kaihatu({}, parent);
 }
 
-QRect pixels(const QRect& twips)
-{
-    return ui::twips(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 // Runs what the test does with the modal window a menu item opens, inside that window's own
 // event loop; whatever happens, the window is closed afterwards so the menu call returns.
 void whileModal(Form1& main, const char* action, const std::function<void(QDialog*)>& work)
@@ -72,25 +67,25 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QRect>("pixels"); // the design's twips divided by 15
         QTest::addColumn<QColor>("background");
         QTest::addColumn<bool>("fixedSize");
         QTest::addColumn<QString>("focus");
         QTest::newRow("help1") << "help1"
-                               << "注意" << QRect(390, 1545, 6420, 1650) << QColor(128, 128, 255) << true << "Command1";
+                               << "注意" << QRect(26, 103, 428, 110) << QColor(128, 128, 255) << true << "Command1";
         QTest::newRow("Mokuteki") << "Mokuteki"
-                                  << "このプログラムの目的" << QRect(735, 1605, 5265, 2880) << QColor(192, 255, 192)
+                                  << "このプログラムの目的" << QRect(49, 107, 351, 192) << QColor(192, 255, 192)
                                   << false << "Text1";
         QTest::newRow("Kaihatu") << "Kaihatu"
-                                 << "プログラムについて" << QRect(405, 615, 6210, 2940) << QColor(192, 192, 255)
-                                 << false << "Command1";
+                                 << "プログラムについて" << QRect(27, 41, 414, 196) << QColor(192, 192, 255) << false
+                                 << "Command1";
     }
 
     void windows()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(QRect, twipsRect);
+        QFETCH(QRect, pixels);
         QFETCH(QColor, background);
         QFETCH(bool, fixedSize);
         QFETCH(QString, focus);
@@ -100,7 +95,7 @@ private slots:
         QCOMPARE(window->objectName(), name);
         QCOMPARE(window->windowTitle(), caption);
         // No frame offscreen: the outer rectangle is the window's own.
-        QCOMPARE(window->frameGeometry(), pixels(twipsRect));
+        QCOMPARE(window->frameGeometry(), pixels);
         QCOMPARE(window->palette().color(QPalette::Window), background);
         QCOMPARE(window->minimumSize() == window->maximumSize(), fixedSize);
         const Qt::WindowFlags flags = window->windowFlags();
@@ -116,7 +111,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QRect>("pixels"); // the design's twips divided by 15
         QTest::addColumn<QColor>("background"); // invalid: the style's own
         QTest::addColumn<QColor>("foreground");
         const QColor none;
@@ -125,19 +120,19 @@ private slots:
             << "Label1"
             << "等分数を多くしたときは、スピードを速くするか、メインメニューで簡易移動を選ぶかして下さい。"
                "今のところアニメーション途中では、中断できませんのでよろしくお願いします。"
-            << QRect(240, 240, 5055, 1095) << QColor(192, 192, 255) << none;
+            << QRect(16, 16, 337, 73) << QColor(192, 192, 255) << none;
         QTest::newRow("help1 Command1") << "help1"
                                         << "Command1"
-                                        << "ｷｬﾝｾﾙ" << QRect(5400, 120, 855, 615) << none << none;
+                                        << "ｷｬﾝｾﾙ" << QRect(360, 8, 57, 41) << none << none;
         QTest::newRow("Mokuteki Label1") << "Mokuteki"
                                          << "Label1"
-                                         << "『円の面積の求め方』" << QRect(120, 120, 2415, 255)
-                                         << QColor(255, 192, 255) << none;
+                                         << "『円の面積の求め方』" << QRect(8, 8, 161, 17) << QColor(255, 192, 255)
+                                         << none;
         QTest::newRow("Mokuteki Text1") << "Mokuteki"
-                                        << "Text1" << purpose << QRect(240, 600, 4455, 2055) << none << none;
+                                        << "Text1" << purpose << QRect(16, 40, 297, 137) << none << none;
         QTest::newRow("Mokuteki Command1") << "Mokuteki"
                                            << "Command1"
-                                           << "ｷｬﾝｾﾙ" << QRect(3960, 120, 1095, 375) << QColor(Qt::white) << none;
+                                           << "ｷｬﾝｾﾙ" << QRect(264, 8, 73, 25) << QColor(Qt::white) << none;
         QTest::newRow("Kaihatu Label1") << "Kaihatu"
                                         << "Label1"
                                         << "ソフトウェア名：算数図解 Ver.1.30 　　　　　　　　　　　　　　　　　　 "
@@ -146,16 +141,16 @@ private slots:
                                            "開発ﾏｼﾝ：PC/AT 互換機 　　　　　　　"
                                            "　　　　　　　　　　　 作者：算数図解 開発チーム "
                                            "　　　　　　　　　　　　　　　　　　 連絡先：プロジェクトの課題管理"
-                                        << QRect(600, 600, 4935, 1815) << QColor(0, 128, 0) << QColor(128, 255, 128);
+                                        << QRect(40, 40, 329, 121) << QColor(0, 128, 0) << QColor(128, 255, 128);
         QTest::newRow("Kaihatu Command1") << "Kaihatu"
                                           << "Command1"
-                                          << "ｷｬﾝｾﾙ" << QRect(4680, 120, 1215, 375) << none << none;
+                                          << "ｷｬﾝｾﾙ" << QRect(312, 8, 81, 25) << none << none;
         QTest::newRow("Kaihatu UPbutton") << "Kaihatu"
                                           << "UPbutton"
-                                          << "" << QRect(4920, 1800, 480, 480) << none << none;
+                                          << "" << QRect(328, 120, 32, 32) << none << none;
         QTest::newRow("Kaihatu Downbutton") << "Kaihatu"
                                             << "Downbutton"
-                                            << "" << QRect(4920, 1800, 480, 480) << none << none;
+                                            << "" << QRect(328, 120, 32, 32) << none << none;
     }
 
     void controls()
@@ -163,14 +158,14 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QRect, twipsRect);
+        QFETCH(QRect, pixels);
         QFETCH(QColor, background);
         QFETCH(QColor, foreground);
         std::unique_ptr<QDialog> dialog(makeWindow(window));
         auto* control = dialog->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), dialog.get());
-        QCOMPARE(control->geometry(), pixels(twipsRect));
+        QCOMPARE(control->geometry(), pixels);
         if (auto* label = qobject_cast<QLabel*>(control))
             QCOMPARE(label->text(), text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))

@@ -21,11 +21,6 @@ namespace {
 
 const QStringList swatchNames = { "Label7", "Label8", "Label9", "Label10", "Label2", "Label5" };
 
-QRect pixels(const QRect& t)
-{
-    return ui::twips(t.x(), t.y(), t.width(), t.height());
-}
-
 // What the dialog shows at the centre of a control, in real pixels.
 Colour shownAt(QWidget* dialog, QWidget* control)
 {
@@ -250,7 +245,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
         // Without a window manager the frame is empty: the outer rectangle is the client's.
-        QCOMPARE(dialog->frameGeometry(), ui::twips(825, 1305, 7005, 4770));
+        QCOMPARE(dialog->frameGeometry(), QRect(55, 87, 467, 318));
         QVERIFY(dialog->autoFillBackground());
         QCOMPARE(dialog->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
         QCOMPARE(fromQColor(dialog->grab().toImage().pixelColor(5, 5)), Colour(0xFFC0C0));
@@ -261,77 +256,77 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QRect>("pixels"); // the design's twips divided by 15
         QTest::addColumn<QColor>("background"); // invalid: the style's own; swatches are tested on their own
         const QColor none, green(0xC0, 0xFF, 0xC0), cyan(0xC0, 0xFF, 0xFF), black(Qt::black);
         const QString rule
             = "　色の設定は、等分数が１００未満の時を基準にしています。　　　　　　　　　　　　　"
               "１００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。";
         QTest::newRow("Label15") << "Label15"
-                                 << "KelvaOPT" << rule << QRect(360, 240, 4935, 1335) << green;
+                                 << "KelvaOPT" << rule << QRect(24, 16, 329, 89) << green;
         QTest::newRow("Frame1") << "Frame1"
                                 << "KelvaOPT"
-                                << "色" << QRect(360, 1680, 4935, 2775) << cyan;
+                                << "色" << QRect(24, 112, 329, 185) << cyan;
         QTest::newRow("Command1") << "Command1"
                                   << "KelvaOPT"
-                                  << "ＯＫ" << QRect(5760, 480, 975, 615) << none;
+                                  << "ＯＫ" << QRect(384, 32, 65, 41) << none;
         QTest::newRow("Command6") << "Command6"
                                   << "KelvaOPT"
-                                  << "ｷｬﾝｾﾙ" << QRect(5760, 1320, 975, 375) << none;
+                                  << "ｷｬﾝｾﾙ" << QRect(384, 88, 65, 25) << none;
         QTest::newRow("Label11") << "Label11"
                                  << "Frame1"
-                                 << "3＜等分数＜100の時" << QRect(600, 240, 2175, 255) << cyan;
+                                 << "3＜等分数＜100の時" << QRect(40, 16, 145, 17) << cyan;
         QTest::newRow("Label12") << "Label12"
                                  << "Frame1"
-                                 << "(100以上の時)" << QRect(3120, 240, 1215, 255) << cyan;
+                                 << "(100以上の時)" << QRect(208, 16, 81, 17) << cyan;
         QTest::newRow("Label1") << "Label1"
                                 << "Frame1"
-                                << "上" << QRect(240, 600, 255, 255) << cyan;
+                                << "上" << QRect(16, 40, 17, 17) << cyan;
         QTest::newRow("Command2") << "Command2"
                                   << "Frame1"
-                                  << "わく線" << QRect(600, 600, 855, 375) << none;
+                                  << "わく線" << QRect(40, 40, 57, 25) << none;
         QTest::newRow("Label7") << "Label7"
                                 << "Frame1"
-                                << "" << QRect(1680, 720, 1095, 255) << none;
+                                << "" << QRect(112, 48, 73, 17) << none;
         QTest::newRow("Label2") << "Label2"
                                 << "Frame1"
-                                << "" << QRect(3240, 720, 735, 255) << none;
+                                << "" << QRect(216, 48, 49, 17) << none;
         QTest::newRow("Command3") << "Command3"
                                   << "Frame1"
-                                  << "中ぬり" << QRect(600, 1080, 855, 375) << none;
+                                  << "中ぬり" << QRect(40, 72, 57, 25) << none;
         QTest::newRow("Label8") << "Label8"
                                 << "Frame1"
-                                << "" << QRect(1680, 1200, 1095, 255) << none;
+                                << "" << QRect(112, 80, 73, 17) << none;
         QTest::newRow("Label3") << "Label3"
                                 << "Frame1"
-                                << "Label3" << QRect(3240, 1200, 495, 255) << black;
+                                << "Label3" << QRect(216, 80, 33, 17) << black;
         QTest::newRow("Label13") << "Label13"
                                  << "Frame1"
-                                 << "つねに黒" << QRect(3720, 1200, 975, 255) << cyan;
+                                 << "つねに黒" << QRect(248, 80, 65, 17) << cyan;
         QTest::newRow("Label4") << "Label4"
                                 << "Frame1"
-                                << "下" << QRect(240, 1680, 255, 255) << cyan;
+                                << "下" << QRect(16, 112, 17, 17) << cyan;
         QTest::newRow("Command4") << "Command4"
                                   << "Frame1"
-                                  << "わく線" << QRect(600, 1680, 855, 375) << none;
+                                  << "わく線" << QRect(40, 112, 57, 25) << none;
         QTest::newRow("Label9") << "Label9"
                                 << "Frame1"
-                                << "" << QRect(1680, 1680, 1095, 255) << none;
+                                << "" << QRect(112, 112, 73, 17) << none;
         QTest::newRow("Label5") << "Label5"
                                 << "Frame1"
-                                << "" << QRect(3240, 1680, 735, 255) << none;
+                                << "" << QRect(216, 112, 49, 17) << none;
         QTest::newRow("Command5") << "Command5"
                                   << "Frame1"
-                                  << "中ぬり" << QRect(600, 2160, 855, 375) << none;
+                                  << "中ぬり" << QRect(40, 144, 57, 25) << none;
         QTest::newRow("Label10") << "Label10"
                                  << "Frame1"
-                                 << "" << QRect(1680, 2160, 1095, 255) << none;
+                                 << "" << QRect(112, 144, 73, 17) << none;
         QTest::newRow("Label6") << "Label6"
                                 << "Frame1"
-                                << "Label6" << QRect(3240, 2160, 495, 255) << black;
+                                << "Label6" << QRect(216, 144, 33, 17) << black;
         QTest::newRow("Label14") << "Label14"
                                  << "Frame1"
-                                 << "つねに黒" << QRect(3720, 2160, 975, 255) << cyan;
+                                 << "つねに黒" << QRect(248, 144, 65, 17) << cyan;
     }
 
     void controls()
@@ -339,12 +334,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QString, text);
-        QFETCH(QRect, twipsRect);
+        QFETCH(QRect, pixels);
         QFETCH(QColor, background);
         auto* control = dialog->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), pixels(twipsRect));
+        QCOMPARE(control->geometry(), pixels);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), text);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);

@@ -2,7 +2,6 @@
 #include "app/startup.h"
 #include "mainwindow/form1.h"
 #include "resources/titlepicture.h"
-#include "widgets/uistyle.h"
 
 #include "testregistry.h"
 
@@ -74,7 +73,7 @@ private slots:
         QCOMPARE(w->objectName(), QString("Form2"));
         QVERIFY(w->isWindow());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(w->geometry(), ui::twips(885, 1380, 7035, 4470));
+        QCOMPARE(w->geometry(), QRect(59, 92, 469, 298));
         QCOMPARE(w->palette().color(QPalette::Window), green);
         QCOMPARE(w->windowIcon().availableSizes().value(0), QSize(32, 32));
         auto* timer = w->findChild<QTimer*>("Timer1");
@@ -92,34 +91,34 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<QRect>("pixels"); // the design's twips divided by 15
         QTest::addColumn<QColor>("textColour"); // invalid: the default
         QTest::addColumn<double>("pointSize"); // 0: the default font
         const QColor none;
         QTest::newRow("Label3 school level") << "Label3"
-                                             << "小学校　算数　５年" << QRect(240, 240, 2295, 255) << none << 0.0;
+                                             << "小学校　算数　５年" << QRect(16, 16, 153, 17) << none << 0.0;
         QTest::newRow("Label1 title") << "Label1"
-                                      << "『　算数図解 』　 Ver.1.3" << QRect(1200, 1200, 4455, 255) << magenta << 13.5;
+                                      << "『　算数図解 』　 Ver.1.3" << QRect(80, 80, 297, 17) << magenta << 13.5;
         QTest::newRow("Label2 subject") << "Label2"
-                                        << "（円の面積の公式を等分法によって導く）" << QRect(1320, 1800, 4575, 255)
-                                        << none << 0.0;
+                                        << "（円の面積の公式を等分法によって導く）" << QRect(88, 120, 305, 17) << none
+                                        << 0.0;
         QTest::newRow("Label5 date") << "Label5"
-                                     << "1996.11" << QRect(2520, 3600, 855, 255) << none << 0.0;
+                                     << "1996.11" << QRect(168, 240, 57, 17) << none << 0.0;
         QTest::newRow("Label4 author") << "Label4"
-                                       << "by Ryota Hollin" << QRect(4080, 3600, 1935, 255) << none << 0.0;
+                                       << "by Ryota Hollin" << QRect(272, 240, 129, 17) << none << 0.0;
     }
 
     void titleControls()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QRect, twipsRect);
+        QFETCH(QRect, pixels);
         QFETCH(QColor, textColour);
         QFETCH(double, pointSize);
         auto* label = title()->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->geometry(), ui::twips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+        QCOMPARE(label->geometry(), pixels);
         QCOMPARE(label->palette().color(QPalette::Window), green);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QColor expectedText
@@ -156,7 +155,7 @@ private slots:
     {
         auto* image = title()->findChild<QLabel*>("Image1");
         QVERIFY(image);
-        QCOMPARE(image->geometry(), ui::twips(600, 2280, 1500, 1500));
+        QCOMPARE(image->geometry(), QRect(40, 152, 100, 100));
         QCOMPARE(image->pixmap().size(), QSize(100, 100));
         const QImage shot = title()->grab(image->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot, pictures::titlePicture().convertToFormat(QImage::Format_RGB32));
