@@ -486,3 +486,28 @@ test('text typed into the purpose window is gone when it opens again', () =>
         await page.locator('#Mokuteki').waitFor();
         assert.equal((await windowFacts(page, 'Mokuteki')).controls.Text1.text, purposeText);
     }));
+
+test('the purpose text breaks into its designed lines of 18 full-width characters', () =>
+    withPage({}, async (page) => {
+        await page.keyboard.press('Control+m');
+        await page.locator('#Mokuteki').waitFor();
+        await page.keyboard.press('Tab'); // no caret in the text
+        // Whether the first and the 18th character cell of each line (16 x 18 px, from 4 px inside
+        // the box) hold ink, from a screenshot: a full-width space holds none.
+        const box = await page.locator('#Mokuteki [data-name="Text1"]').boundingBox();
+        const png = await page.screenshot({ clip: box });
+        const cells = await page.evaluate(async (base64) => {
+            const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))]));
+            const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            const inked = (column, line) => {
+                const d = context.getImageData(4 + 16 * column, 4 + 18 * line, 16, 18).data;
+                for (let i = 0; i < d.length; i += 4) if (d[i] < 128) return true;
+                return false;
+            };
+            return [0, 1, 2, 3, 4, 5, 6].map((line) => [inked(0, line), inked(17, line)]);
+        }, png.toString('base64'));
+        // "●　円…導", "　く…する。" + 8 spaces, "●　教…を", "　扱…て", "　は…大", "　き…３", "　～…。"
+        assert.deepEqual(cells, [[true, true], [false, false], [true, true], [false, true], [false, true],
+            [false, true], [false, false]]);
+    }));
