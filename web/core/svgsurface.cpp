@@ -43,8 +43,7 @@ std::string arc(double x, double y, double radius, double from, double span)
 {
     std::string d;
     for (int half = 1; half <= 2; ++half)
-        d += " A " + number(radius) + " " + number(radius) + " 0 0 0 "
-            + onCircle(x, y, radius, from + span * half / 2);
+        d += " A " + number(radius) + " " + number(radius) + " 0 0 0 " + onCircle(x, y, radius, from + span * half / 2);
     return d;
 }
 
@@ -63,8 +62,8 @@ void SvgSurface::setFillColour(Colour c)
 void SvgSurface::pie(double x, double y, double radius, Colour outline, float start, float end)
 {
     const PieShape shape = interpretPie(start, end);
-    std::string d = "M " + (shape.startRadius ? point(x, y) + " L " : std::string())
-        + onCircle(x, y, radius, shape.arcFrom);
+    std::string d
+        = "M " + (shape.startRadius ? point(x, y) + " L " : std::string()) + onCircle(x, y, radius, shape.arcFrom);
     d += arc(x, y, radius, shape.arcFrom, shape.arcSpan);
     if (shape.endRadius)
         d += " L " + point(x, y);
@@ -73,8 +72,7 @@ void SvgSurface::pie(double x, double y, double radius, Colour outline, float st
 
 void SvgSurface::circle(double x, double y, double radius, Colour outline)
 {
-    add("M " + onCircle(x, y, radius, 0) + arc(x, y, radius, 0, 2 * std::numbers::pi), outline, true, x, y,
-        radius);
+    add("M " + onCircle(x, y, radius, 0) + arc(x, y, radius, 0, 2 * std::numbers::pi), outline, true, x, y, radius);
 }
 
 void SvgSurface::clear()
