@@ -66,13 +66,15 @@ async function pressAll(page, keys) {
 }
 
 // A click on the menu bar's "画面ｸﾘｱ(&G)" would clear the board; with a modal window open it
-// must do nothing.
-async function assertMainWindowIgnoresClicks(page) {
+// must do nothing, not even take the keyboard focus from the window.
+async function assertMainWindowIgnoresClicks(page, id) {
     const before = await boardLabel(page);
+    const focused = (await windowFacts(page, id)).focus;
     const item = await page.locator('#IDM_GamenClr').boundingBox();
     await page.mouse.click(item.x + item.width / 2, item.y + item.height / 2);
     await page.evaluate(() => new Promise(requestAnimationFrame));
     assert.equal(await boardLabel(page), before, 'the main window took a click');
+    assert.equal((await windowFacts(page, id)).focus, focused, 'the click took the focus away');
 }
 
 const ruleText = '　色の設定は、等分数が１００未満の時を基準にしています。　　　　　　　　　　　　　' +
@@ -92,13 +94,13 @@ const page1024x720 = [0, 0, 1024 * 15, 720 * 15];
 
 const windows = [
     { id: 'Syuryo', keys: ['Alt+f', 'e'], caption: '終了', rect: [1740, 1350, 3585, 1290], focus: 'Command1',
-        close: 'Command2', controls: [
+        tabs: ['Command2'], close: 'Command2', controls: [
             ['Label1', '終了します。', [240, 120, 1575, 255]],
             ['Command1', 'Ｏ　Ｋ', [360, 600, 1455, 375]],
             ['Command2', 'ｷｬﾝｾﾙ', [2280, 600, 855, 375]],
         ] },
     { id: 'KelvaOPT', keys: ['Alt+c'], caption: 'オプション', rect: [825, 1305, 7005, 4770], focus: 'Command1',
-        close: 'Command6', controls: [
+        tabs: ['Command2', 'Command3', 'Command4', 'Command5', 'Command6'], close: 'Command6', controls: [
             ['Label15', ruleText, [360, 240, 4935, 1335]],
             ['Frame1', null, [360, 1680, 4935, 2775]],
             ['Command1', 'ＯＫ', [5760, 480, 975, 615]],
@@ -134,7 +136,7 @@ const windows = [
             ['Command1', 'ｷｬﾝｾﾙ', [5400, 120, 855, 615]],
         ] },
     { id: 'Mokuteki', keys: ['Alt+h', 'm'], caption: 'このプログラムの目的', rect: [735, 1605, 5265, 2880],
-        focus: 'Text1', close: 'Command1', controls: [
+        focus: 'Text1', tabs: ['Command1'], close: 'Command1', controls: [
             ['Label1', '『円の面積の求め方』', [120, 120, 2415, 255]],
             ['Text1', purposeText, [240, 600, 4455, 2055]],
             ['Command1', 'ｷｬﾝｾﾙ', [3960, 120, 1095, 375]],
@@ -154,7 +156,8 @@ const windows = [
             print: [5760, 120, 1455, 375], cancel: [7800, 120, 1455, 375] },
         { id: 'SaiHaihu', keys: ['Alt+h', 'u'], caption: 'このソフトのコピーなどについて', text: [0, 600, 9495, 5535],
             print: [5760, 120, 1455, 375], cancel: [7920, 120, 1455, 375] },
-    ].map((v) => ({ id: v.id, keys: v.keys, caption: v.caption, rect: page1024x720, focus: 'Text1', close: 'Command1',
+    ].map((v) => ({ id: v.id, keys: v.keys, caption: v.caption, rect: page1024x720, focus: 'Text1', tabs: ['Command1', 'Command2'],
+        close: 'Command1',
         viewer: true, controls: [
             ['Text1', null, v.text],
             ['Command2', '印　刷', v.print],
@@ -184,7 +187,11 @@ test('every window opens from its menu item with the keyboard, modal, as designe
             await dialog.waitFor();
             assert.equal(await dialog.getAttribute('id'), w.id, `the window named ${w.caption}`);
             assertWindow(await windowFacts(page, w.id), w);
-            await assertMainWindowIgnoresClicks(page);
+            await assertMainWindowIgnoresClicks(page, w.id);
+            for (const next of w.tabs || []) {
+                await page.keyboard.press('Tab');
+                assert.equal((await windowFacts(page, w.id)).focus, next, `${w.id}: Tab to ${next}`);
+            }
             if (w.viewer) {
                 // Only "ｷｬﾝｾﾙ" leaves a viewer: Esc does nothing, from the text or from a button.
                 await pressAll(page, ['Escape', 'Escape', 'Tab', 'Escape', 'Escape']);

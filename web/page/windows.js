@@ -68,14 +68,15 @@
             }
             this.client = create('div', { className: `client ${font}`.trim() }, this.dialog);
             this.onClose = () => this.close();
-            // The browser's own Esc (cancel) is never let through: where Esc closes the window, it
-            // does so as the window's own close does.
+            this.escape = escape;
+            // The browser's own Esc (cancel) is never let through (see the keys below). Should the
+            // browser close the window all the same, that is the window's own close where Esc
+            // closes it; any other window is shown again.
             this.dialog.addEventListener('cancel', (e) => e.preventDefault());
-            this.dialog.addEventListener('keydown', (e) => {
-                if (e.key !== 'Escape') return;
-                e.preventDefault();
-                e.stopPropagation();
-                if (escape && e.target.closest('dialog') === this.dialog) this.onClose();
+            this.dialog.addEventListener('close', () => {
+                if (!openWindows.includes(this)) return;
+                if (escape) this.onClose();
+                else this.dialog.showModal();
             });
             this.closed = new Promise((resolve) => {
                 this.resolve = resolve;
@@ -86,17 +87,47 @@
         show(focus) {
             document.body.append(this.dialog);
             this.dialog.showModal();
+            openWindows.push(this);
             if (focus) focus.focus();
             return this.closed;
         }
 
         close() {
             if (!this.dialog.isConnected) return;
+            openWindows.splice(openWindows.indexOf(this), 1);
             this.dialog.close();
             this.dialog.remove();
             this.resolve();
         }
     }
+
+    // The windows open, the topmost last. Only the topmost takes input: a press anywhere but on
+    // one of its controls leaves the keyboard focus where it is, Tab goes round its controls, and
+    // Esc closes it where it has that way out.
+    const openWindows = [];
+    const topWindow = () => openWindows[openWindows.length - 1];
+    const focusable = 'button:not([tabindex="-1"]), textarea, input:not([tabindex="-1"]), [tabindex="0"]';
+    document.addEventListener('mousedown', (e) => {
+        const top = topWindow();
+        if (!top) return;
+        const control = e.target.closest && e.target.closest('button, input, textarea, [tabindex]');
+        if (!control || !top.dialog.contains(control)) e.preventDefault();
+    }, true);
+    document.addEventListener('keydown', (e) => {
+        const top = topWindow();
+        if (!top || (e.key !== 'Tab' && e.key !== 'Escape')) return;
+        e.preventDefault();
+        e.stopPropagation();
+        if (e.key === 'Escape') {
+            if (top.escape) top.onClose();
+            return;
+        }
+        const controls = [...top.dialog.querySelectorAll(focusable)].filter((c) => c.checkVisibility());
+        if (!controls.length) return;
+        const at = controls.indexOf(document.activeElement);
+        const by = e.shiftKey ? -1 : 1;
+        controls[at < 0 ? 0 : (at + by + controls.length) % controls.length].focus();
+    }, true);
 
     // A message with an OK button and the application's title.
     function tell(text) {
