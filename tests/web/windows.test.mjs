@@ -94,13 +94,13 @@ const page1024x720 = [0, 0, 1024 * 15, 720 * 15];
 
 const windows = [
     { id: 'Syuryo', keys: ['Alt+f', 'e'], caption: '終了', rect: [1740, 1350, 3585, 1290], focus: 'Command1',
-        tabs: ['Command2'], close: 'Command2', controls: [
+        tabs: ['Command2', 'Command1'], close: 'Command2', controls: [
             ['Label1', '終了します。', [240, 120, 1575, 255]],
             ['Command1', 'Ｏ　Ｋ', [360, 600, 1455, 375]],
             ['Command2', 'ｷｬﾝｾﾙ', [2280, 600, 855, 375]],
         ] },
     { id: 'KelvaOPT', keys: ['Alt+c'], caption: 'オプション', rect: [825, 1305, 7005, 4770], focus: 'Command1',
-        tabs: ['Command2', 'Command3', 'Command4', 'Command5', 'Command6'], close: 'Command6', controls: [
+        tabs: ['Command2', 'Command3', 'Command4', 'Command5', 'Command6', 'Command1'], close: 'Command6', controls: [
             ['Label15', ruleText, [360, 240, 4935, 1335]],
             ['Frame1', null, [360, 1680, 4935, 2775]],
             ['Command1', 'ＯＫ', [5760, 480, 975, 615]],
@@ -156,7 +156,8 @@ const windows = [
             print: [5760, 120, 1455, 375], cancel: [7800, 120, 1455, 375] },
         { id: 'SaiHaihu', keys: ['Alt+h', 'u'], caption: 'このソフトのコピーなどについて', text: [0, 600, 9495, 5535],
             print: [5760, 120, 1455, 375], cancel: [7920, 120, 1455, 375] },
-    ].map((v) => ({ id: v.id, keys: v.keys, caption: v.caption, rect: page1024x720, focus: 'Text1', tabs: ['Command1', 'Command2'],
+    ].map((v) => ({ id: v.id, keys: v.keys, caption: v.caption, rect: page1024x720, focus: 'Text1',
+        tabs: ['Command1', 'Command2', 'Text1', 'Command1', 'Command2'],
         close: 'Command1',
         viewer: true, controls: [
             ['Text1', null, v.text],
@@ -188,6 +189,7 @@ test('every window opens from its menu item with the keyboard, modal, as designe
             assert.equal(await dialog.getAttribute('id'), w.id, `the window named ${w.caption}`);
             assertWindow(await windowFacts(page, w.id), w);
             await assertMainWindowIgnoresClicks(page, w.id);
+            // Tab goes round the window's controls in their keyboard order, and stays in the window.
             for (const next of w.tabs || []) {
                 await page.keyboard.press('Tab');
                 assert.equal((await windowFacts(page, w.id)).focus, next, `${w.id}: Tab to ${next}`);
