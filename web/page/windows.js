@@ -122,7 +122,7 @@
             if (top.escape) top.onClose();
             return;
         }
-        const controls = [...top.dialog.querySelectorAll(focusable)].filter((c) => c.checkVisibility());
+        const controls = [...top.dialog.querySelectorAll(focusable)].filter((c) => c.getClientRects().length > 0);
         if (!controls.length) return;
         const at = controls.indexOf(document.activeElement);
         const by = e.shiftKey ? -1 : 1;
