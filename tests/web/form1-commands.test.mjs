@@ -27,7 +27,7 @@ function recordWindows() {
             });
         },
     };
-    // The page's own windows script comes later and would replace the stand-in.
+    // The page's own windows script, loaded later, must not replace the stand-in.
     Object.defineProperty(globalThis, 'SansuWindows', { get: () => standIn, set: () => {} });
 }
 

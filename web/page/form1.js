@@ -633,7 +633,7 @@
         showMainWindow() {
             mainWindow.hidden = false;
             fitBoard(null);
-            // WebKit (Safari) has no device-pixel-content-box; its size comes from contentRect then.
+            // WebKit has no device-pixel-content-box and throws; the content box serves there.
             try {
                 sizeWatcher.observe(canvas, { box: 'device-pixel-content-box' });
             } catch {
