@@ -49,6 +49,10 @@ bool XSession::start(QString* error)
     });
     if (!managed) {
         *error = "openbox did not take over the screen";
+        if (windowManager->state() == QProcess::NotRunning)
+            *error += QString(" (it ended with status %1: %2)")
+                          .arg(windowManager->exitCode())
+                          .arg(QString::fromLocal8Bit(windowManager->readAllStandardError()).trimmed());
         return false;
     }
     return true;
