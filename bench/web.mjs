@@ -3,7 +3,7 @@
 // Prints the median of 7 runs of: load until the first divided circle is painted, beside a
 // blank page loaded the same way; the file's size; the N = 250 normal move at DelayCount 0 (time
 // to compute it in the module, frames dropped while it is shown, memory); and N = 10 at
-// DelayCount 10000 (wall time over nominal, the page's main-thread CPU share).
+// DelayCount 10000, normal and simple (wall time over nominal, the page's main-thread CPU share).
 import { createRequire } from 'node:module';
 import { statSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -106,20 +106,27 @@ for (let i = 0; i < runs; ++i) {
     await context.close();
 }
 
-const slow = [];
-for (let i = 0; i < runs; ++i) {
-    const { context, page } = await fresh();
-    await setUp(page, 7, null);
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-    const before = await busy();
-    // Without the frame counter, whose own frames would count as the page's.
-    const result = await showMove(page, false);
-    result.cpu = ((await busy()) - before) * 1000 / result.shown;
-    slow.push(result);
-    await context.close();
+async function paced(simple) {
+    const results = [];
+    for (let i = 0; i < runs; ++i) {
+        const { context, page } = await fresh();
+        await setUp(page, 7, null);
+        if (simple) await page.click('#Command2');
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Performance.enable');
+        const busy = async () =>
+            (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+        const before = await busy();
+        // Without the frame counter, whose own frames would count as the page's.
+        const result = await showMove(page, false);
+        result.cpu = ((await busy()) - before) * 1000 / result.shown;
+        results.push(result);
+        await context.close();
+    }
+    return results;
 }
+const slow = await paced(false);
+const slowSimple = await paced(true);
 await browser.close();
 
 const pick = (list, key) => median(list.map((r) => r[key]));
@@ -143,5 +150,10 @@ console.log(JSON.stringify({
         'wall (ms)': round(pick(slow, 'shown')),
         'wall / nominal': round(median(slow.map((r) => r.shown / r.nominal)), 4),
         'main-thread CPU share (%)': round(median(slow.map((r) => r.cpu * 100)), 2),
+    },
+    'N=10 simple move, DelayCount 10000': {
+        'nominal (ms)': round(pick(slowSimple, 'nominal')),
+        'wall / nominal': round(median(slowSimple.map((r) => r.shown / r.nominal)), 4),
+        'main-thread CPU share (%)': round(median(slowSimple.map((r) => r.cpu * 100)), 2),
     },
 }, null, 2));

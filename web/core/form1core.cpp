@@ -238,6 +238,12 @@ EMSCRIPTEN_KEEPALIVE double board_dueAfter(double elapsed)
     return double(recorded.dueAfter(elapsed));
 }
 
+// When the figure at `index` is due, in µs after the move began.
+EMSCRIPTEN_KEEPALIVE double board_dueAt(double index)
+{
+    return double(recorded.dueAt(std::size_t(index)));
+}
+
 // µs from the first figure to the last.
 EMSCRIPTEN_KEEPALIVE double board_duration()
 {

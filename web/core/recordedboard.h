@@ -32,6 +32,8 @@ public:
     // Index of the first figure due after `elapsed` units.
     std::size_t dueAfter(double elapsed) const;
 
+    // When the figure at `index` is due (the end of the recording for an index past it).
+    std::int64_t dueAt(std::size_t index) const { return index < figures.size() ? figures[index].due : clock.now; }
     std::size_t figureCount() const { return figures.size(); }
     std::size_t shownCount() const { return shown; }
     std::int64_t duration() const { return clock.now; }

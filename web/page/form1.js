@@ -14,6 +14,8 @@
     // figures are rasterised between two looks at the clock.
     const frameBudget = 8;
     const figuresPerChunk = 16;
+    // A pause longer than this (ms) is slept through with a timer rather than frame by frame.
+    const idleMargin = 25;
 
     let core = null;
     let twipsPerPixel = 15;
@@ -115,8 +117,14 @@
                 core._board_showUpTo(shown);
             }
             putPixels(takeDirty());
-            if (shown < total) requestAnimationFrame(frame);
-            else finishMove();
+            if (shown >= total) {
+                finishMove();
+                return;
+            }
+            // Through a long pause the page sleeps until a frame before the next figure is due.
+            const wait = core._board_dueAt(shown) / 1000 - (performance.now() - started) - idleMargin;
+            if (wait > 0) setTimeout(() => requestAnimationFrame(frame), wait);
+            else requestAnimationFrame(frame);
         };
         requestAnimationFrame(frame);
     }
