@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
 # Builds the browser version: build-web/sansu-zukai.html, one file that runs from file://.
-# Needs Debian's emscripten and node (scripts/setup.sh web installs them).
+# Needs Debian's emscripten, node and the desktop build's Qt (scripts/setup.sh web installs them).
 #   scripts/build-web.sh
-# Files in build-web/assets/ are inlined into the page as globalThis.SANSU_ASSETS.
+# The pictures (drawn by the desktop's own picture code, sansu-webassets) and the five documents
+# (the CP932 files the desktop ships) come from the desktop build, which therefore runs first;
+# they are inlined into the page as globalThis.SANSU_ASSETS, as is every file in build-web/assets/.
+# Beside the page: a web app manifest and a service worker, used when it is served over HTTP.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten finds acorn there; its prebuilt library cache is used as it stands.
 export NODE_PATH=/usr/share/nodejs
+cmake --preset default >/dev/null
+cmake --build --preset default --target web-assets documents >/dev/null
+documents=()
+for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
+    documents+=(--asset "build/src/$doc")
+done
+pictures=()
+for picture in title paper button-up button-down icon; do
+    pictures+=(--asset "build/web-assets/$picture.png")
+done
 emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 \
     || emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-web/core
 mkdir -p build-web/assets
 node web/tools/bundle.mjs --page web/page --module build-web/core/sansu-core.js \
-    --assets build-web/assets --out build-web/sansu-zukai.html
+    --assets build-web/assets "${pictures[@]}" "${documents[@]}" --out build-web/sansu-zukai.html
+version=$(sha256sum build-web/sansu-zukai.html | cut -c1-16)
+sed "s/@VERSION@/$version/" web/offline/sw.js > build-web/sw.js
+cp web/offline/manifest.webmanifest build/web-assets/icon-192.png build/web-assets/icon-512.png build-web/
 echo "build-web/sansu-zukai.html ($(stat -c %s build-web/sansu-zukai.html) bytes)"

@@ -20,12 +20,14 @@ if [ "$mode" = test ]; then
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
         libpython3.11-testsuite desktop-file-utils
         dpkg-dev file lintian appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
-    # The browser version and its tests in headless Chromium (playwright-core from npm).
-    packages+=(emscripten chromium)
+    # The browser version and its tests in headless Chromium (playwright-core from npm) and in
+    # WebKitGTK through its WebDriver.
+    packages+=(emscripten chromium webkit2gtk-driver)
     command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "$mode" = web ]; then
-    packages=(cmake ninja-build emscripten)
+    # The page's pictures and documents come from the desktop build, so it needs Qt too.
+    packages+=(emscripten)
 fi
 
 missing=()

@@ -44,8 +44,10 @@ export async function closeBrowser() {
 
 // Opens the page in a fresh context and waits until the main window shows the first circle.
 // `requests` collects every request other than the page itself; the test asserts it is empty.
-// `beforeLoad`: a function run in the page before its own scripts.
-export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null } = {}) {
+// `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
+// at once, before the title has made way for the main window.
+export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
+    waitForBoard = true } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
     if (beforeLoad) await context.addInitScript(beforeLoad);
     const requests = [];
@@ -63,7 +65,7 @@ export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 7
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
     await page.goto(pageUrl);
-    await waitForBoardLabel(page, /^円を 3 等分した図/);
+    if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
 }
 

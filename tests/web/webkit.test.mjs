@@ -1,0 +1,155 @@
+// A second engine: WebKit (Safari's engine, so iPads), as Debian's WebKitGTK gives it, driven
+// through its WebDriver (WebKitWebDriver, MiniBrowser) under a private Xvfb. A smoke test: the
+// file from file://, the first circle, one move to its row, one window, one document.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { colours, pageUrl } from './support.mjs';
+
+const { black, red, lightBlue } = colours;
+
+function miniBrowser() {
+    for (const dir of readdirSync('/usr/lib')) {
+        const candidate = `/usr/lib/${dir}/webkit2gtk-4.1/MiniBrowser`;
+        if (existsSync(candidate)) return candidate;
+    }
+    throw new Error('MiniBrowser not found (apt-get install webkit2gtk-driver)');
+}
+
+const started = [];
+let driver = null;
+let session = null;
+
+function startXvfb() {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    started.push(xvfb);
+    return new Promise((resolve, reject) => {
+        let text = '';
+        xvfb.stdio[3].on('data', (chunk) => {
+            text += chunk;
+            if (text.includes('\n')) resolve(`:${text.trim()}`);
+        });
+        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+    });
+}
+
+const freePort = () => new Promise((resolve) => {
+    const server = createServer().listen(0, '127.0.0.1', () => {
+        const { port } = server.address();
+        server.close(() => resolve(port));
+    });
+});
+
+async function call(method, path, body) {
+    const response = await fetch(`${driver}${path}`, { method, headers: { 'Content-Type': 'application/json' },
+        body: body === undefined ? undefined : JSON.stringify(body) });
+    const answer = await response.json();
+    if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(answer.value)}`);
+    return answer.value;
+}
+
+const inSession = (method, path, body) => call(method, `/session/${session}${path}`, body);
+const run = (script, ...args) => inSession('POST', '/execute/sync', { script, args });
+
+// Waits for a condition in the page, asking again until it holds or the deadline passes.
+async function until(script, what, timeout = 30000) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+        const value = await run(script);
+        if (value) return value;
+        if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+const keys = {
+    Alt: '\uE00A', Control: '\uE009', Home: '\uE011', ArrowRight: '\uE014', Escape: '\uE00C',
+};
+
+// One chord such as 'Control+m' or a single key.
+async function press(chord) {
+    const parts = chord.split('+').map((k) => keys[k] || k);
+    const actions = [...parts.map((value) => ({ type: 'keyDown', value })),
+        ...parts.reverse().map((value) => ({ type: 'keyUp', value }))];
+    await inSession('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    await inSession('DELETE', '/actions');
+}
+
+async function click(selector) {
+    const element = await inSession('POST', '/element', { using: 'css selector', value: selector });
+    await inSession('POST', `/element/${Object.values(element)[0]}/click`, {});
+}
+
+const boardLabel = 'document.getElementById("board").getAttribute("aria-label")';
+const canvasAt = (points) => run(`
+    const canvas = document.getElementById('board');
+    const scale = canvas.width / canvas.getBoundingClientRect().width;
+    const context = canvas.getContext('2d');
+    return ${JSON.stringify(points)}.map(([x, y]) => {
+        const d = context.getImageData(Math.floor(x / 15 * scale), Math.floor(y / 15 * scale), 1, 1).data;
+        return [d[0], d[1], d[2]];
+    });`);
+
+before(async () => {
+    const display = await startXvfb();
+    const port = await freePort();
+    const wd = spawn('WebKitWebDriver', [`--port=${port}`], { env: { ...process.env, DISPLAY: display },
+        stdio: 'ignore' });
+    started.push(wd);
+    driver = `http://127.0.0.1:${port}`;
+    const deadline = Date.now() + 30000;
+    for (;;) {
+        try {
+            if ((await call('GET', '/status')).ready) break;
+        } catch {
+            // not listening yet
+        }
+        if (Date.now() > deadline) throw new Error('WebKitWebDriver did not start');
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const created = await call('POST', '/session', { capabilities: { alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] } } } });
+    session = created.sessionId;
+});
+
+after(async () => {
+    if (session) await inSession('DELETE', '').catch(() => {});
+    for (const child of started.reverse()) child.kill();
+});
+
+test('WebKit: the file starts, a move ends in its row, a window opens and closes, a document shows', async () => {
+    await inSession('POST', '/url', { url: pageUrl });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
+        [red, red, lightBlue, black], 'the circle of three');
+
+    // Ten sectors, speed 0, "スタート": the row of ten (points worked out for the main window's tests).
+    for (let i = 0; i < 7; ++i) await press('ArrowRight');
+    await run('document.getElementById("HScroll2").focus()');
+    await press('Home');
+    await click('#Command1');
+    await until(`return ${boardLabel} === '10 等分したおうぎ形を並べかえた図'`, 'the row', 60000);
+    assert.deepEqual(await canvasAt([[8300, 2600], [4592, 2600], [7836, 3002], [4128, 3002], [1800, 2600]]),
+        [red, red, lightBlue, lightBlue, black], 'the row of ten');
+
+    await press('Control+m');
+    await until('const d = document.getElementById("Mokuteki"); return Boolean(d && d.open)', 'the purpose window');
+    assert.equal(await run('return document.querySelector("#Mokuteki [data-name=Label1]").textContent'),
+        '『円の面積の求め方』');
+    await click('#Mokuteki [data-name="Command1"]');
+    await until('return !document.getElementById("Mokuteki")', 'the purpose window to close');
+    await until(`return /^円を 10 等分した図/.test(${boardLabel})`, 'the fresh circle');
+
+    await press('Alt+h');
+    await press('q');
+    await until('const d = document.getElementById("Sousa"); return Boolean(d && d.open)', 'the operating instructions');
+    const text = await run('return document.querySelector("#Sousa [data-name=Text1]").value');
+    assert.equal(text.split('\n')[0], '　　　　　　　　　　　操　作　説　明');
+    await press('Escape');
+    assert.equal(await run('return document.getElementById("Sousa").open'), true, 'Esc leaves the viewer open');
+    await click('#Sousa [data-name="Command1"]');
+    await until('return !document.getElementById("Sousa")', 'the viewer to close');
+});

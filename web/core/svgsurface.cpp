@@ -1,0 +1,99 @@
+#include "svgsurface.h"
+
+#include "figure/pieshape.h"
+#include "figure/units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+constexpr double lineWidth = units::twipsPerPixel;
+
+std::string number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+std::string point(double x, double y)
+{
+    return number(x) + " " + number(y);
+}
+
+std::string hex(Colour c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
+    return text;
+}
+
+// A point on the circle at angle a, counter-clockwise from 3 o'clock as the screen shows it.
+std::string onCircle(double x, double y, double radius, double a)
+{
+    return point(x + radius * std::cos(a), y - radius * std::sin(a));
+}
+
+// Arcs counter-clockwise on the screen (SVG's sweep flag 0, y growing downwards), in two halves
+// so that no single arc command ever spans the whole circle.
+std::string arc(double x, double y, double radius, double from, double span)
+{
+    std::string d;
+    for (int half = 1; half <= 2; ++half)
+        d += " A " + number(radius) + " " + number(radius) + " 0 0 0 " + onCircle(x, y, radius, from + span * half / 2);
+    return d;
+}
+
+} // namespace
+
+void SvgSurface::setFillStyle(FillStyle s)
+{
+    style = s;
+}
+
+void SvgSurface::setFillColour(Colour c)
+{
+    fill = c;
+}
+
+void SvgSurface::pie(double x, double y, double radius, Colour outline, float start, float end)
+{
+    const PieShape shape = interpretPie(start, end);
+    std::string d
+        = "M " + (shape.startRadius ? point(x, y) + " L " : std::string()) + onCircle(x, y, radius, shape.arcFrom);
+    d += arc(x, y, radius, shape.arcFrom, shape.arcSpan);
+    if (shape.endRadius)
+        d += " L " + point(x, y);
+    add(d, outline, shape.closed(), x, y, radius);
+}
+
+void SvgSurface::circle(double x, double y, double radius, Colour outline)
+{
+    add("M " + onCircle(x, y, radius, 0) + arc(x, y, radius, 0, 2 * std::numbers::pi), outline, true, x, y, radius);
+}
+
+void SvgSurface::clear()
+{
+    paths.clear();
+    right = bottom = 0;
+}
+
+void SvgSurface::add(const std::string& pathData, Colour outline, bool closed, double x, double y, double radius)
+{
+    const bool filled = closed && style == FillStyle::Solid;
+    paths += "<path d=\"" + pathData + (closed ? " Z" : "") + "\" stroke=\"" + hex(outline) + "\" fill=\""
+        + (filled ? hex(fill) : std::string("none")) + "\"/>\n";
+    right = std::max(right, x + radius + lineWidth);
+    bottom = std::max(bottom, y + radius + lineWidth);
+}
+
+std::string SvgSurface::svg() const
+{
+    const auto inches = [](double twips) { return number(twips / units::twipsPerInch) + "in"; };
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + inches(right) + "\" height=\"" + inches(bottom)
+        + "\" viewBox=\"0 0 " + point(right, bottom) + "\" stroke-width=\"" + number(lineWidth)
+        + "\" stroke-linejoin=\"miter\">\n" + paths + "</svg>";
+}

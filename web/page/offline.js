@@ -1,0 +1,11 @@
+// Served over HTTP(S), the page is an installable web app that also starts offline: its manifest
+// and service worker lie beside it. Opened from a file, it asks for nothing at all.
+'use strict';
+
+if (location.protocol === 'http:' || location.protocol === 'https:') {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+}
