@@ -137,7 +137,7 @@ test('the scroll bar: an arrow applies at once, a dragged thumb only where it is
         await page.mouse.move(bar.x + bar.width + 40, thumb.y + thumb.height / 2);
         await page.mouse.up();
         assert.equal(await text(page, 'Label1'), '250');
-        assert.equal(await boardLabel(page), '円を 250 等分した図（上半分 125 こ 赤の線、下半分 125 こ 水色の線）');
+        assert.equal(await boardLabel(page), '円を 250 等分した図（上半分 125 こ 赤のわく線、下半分 125 こ 水色のわく線）');
         await page.click('#HScroll1 .arrow.left');
         assert.equal(await text(page, 'Label1'), '249');
         // Up raises the value, Down lowers it.

@@ -10,7 +10,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -22,52 +21,18 @@ std::int16_t moveMode = 0;
 std::string description;
 int dirtyRect[4];
 
+// What the board shows now, as the description's words need it.
+void show(BoardScene scene, bool writing = false)
+{
+    content = { scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine, settings.UpperFill,
+        settings.LowerFill, writing };
+}
+
 void redrawCircle()
 {
     recorded.clear();
-    content = {};
     DrawDividedCircle(recorded, settings);
-    content.circle = true;
-}
-
-const char* colourName(Colour c)
-{
-    switch (c) {
-    case Black:
-        return "黒";
-    case White:
-        return "白";
-    case Red:
-        return "赤";
-    case LightBlue:
-        return "水色";
-    case 0xFF0000:
-        return "青";
-    case 0x00FF00:
-        return "緑";
-    case 0x00FFFF:
-        return "黄色";
-    case 0xFF00FF:
-        return "むらさき";
-    case 0xFFFF00:
-        return "空色";
-    default:
-        return "えらんだ色";
-    }
-}
-
-std::string circleWords()
-{
-    const int n = settings.SectorCount(), h = upperHalfCount(settings.SectorCount());
-    // From 100 sectors on the fills are black and the outlines carry the colours.
-    const bool outlinesOnly = settings.UpperFill == Black && settings.LowerFill == Black;
-    const Colour upper = outlinesOnly ? settings.UpperLine : settings.UpperFill;
-    const Colour lower = outlinesOnly ? settings.LowerLine : settings.LowerFill;
-    const char* kind = outlinesOnly ? "の線" : "";
-    char words[256];
-    std::snprintf(words, sizeof words, "円を %d 等分した図（上半分 %d こ %s%s、下半分 %d こ %s%s）", n, h,
-        colourName(upper), kind, n - h, colourName(lower), kind);
-    return words;
+    show(BoardScene::DividedCircle);
 }
 
 } // namespace
@@ -129,12 +94,11 @@ EMSCRIPTEN_KEEPALIVE void form1_command1()
 {
     if (moveMode != 0 && moveMode != 1)
         return;
-    content = {};
     if (moveMode == 0)
         RunNormalMove(settings, recorded, recorded.pacer());
     else
         RunSimpleMove(settings, recorded, recorded.pacer());
-    content.row = true;
+    show(BoardScene::Rearranged);
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_command2()
@@ -147,7 +111,8 @@ EMSCRIPTEN_KEEPALIVE void form1_command3()
 {
     settings.SetColors();
     DrawDividedCircle(recorded, settings);
-    content.circle = true;
+    const bool rowStands = content.scene == BoardScene::Rearranged || content.scene == BoardScene::RearrangedAndCircle;
+    show(rowStands ? BoardScene::RearrangedAndCircle : BoardScene::DividedCircle, content.writing);
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_hscroll1(int value)
@@ -165,7 +130,7 @@ EMSCRIPTEN_KEEPALIVE void form1_hscroll2(int value)
 EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
 {
     recorded.clear();
-    content = {};
+    show(BoardScene::Empty);
 }
 
 // The pointer moved over the board with these buttons held (1 left, 2 right), at twips x, y.
@@ -174,7 +139,8 @@ EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
     if (buttons == 1) {
         recorded.setFillColour(White);
         recorded.circle(x, y, 50, White);
-        content.writing = true;
+        if (!content.writing)
+            show(content.scene, true);
     } else if (buttons == 2) {
         recorded.setFillColour(Black);
         recorded.circle(x, y, 60, Black);
@@ -184,20 +150,7 @@ EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
 // What the board shows, in words; `moving` while a move is still being shown.
 EMSCRIPTEN_KEEPALIVE const char* form1_describe(int moving)
 {
-    if (moving) {
-        description = "並べかえの途中";
-        return description.c_str();
-    }
-    const int n = settings.SectorCount();
-    description.clear();
-    if (content.row)
-        description = std::to_string(n) + " 等分したおうぎ形を並べかえた図";
-    if (content.circle)
-        description += (description.empty() ? "" : "と、") + circleWords();
-    if (description.empty())
-        description = content.writing ? "白い点が書かれた黒板" : "何も書かれていない黒板";
-    else if (content.writing)
-        description += "、白い点の書きこみあり";
+    description = moving ? describeBoard({ BoardScene::Moving }) : describeBoard(content);
     return description.c_str();
 }
 

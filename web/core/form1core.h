@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure/boarddescription.h"
 #include "figure/figuresettings.h"
 #include "recordedboard.h"
 
@@ -11,9 +12,4 @@ FigureSettings& figureSettings();
 RecordedBoard& board();
 
 // What the board shows, for its description; changed by the handlers of the main window.
-struct BoardContent {
-    bool circle = false; // the divided circle at its place
-    bool row = false; // the rearranged row
-    bool writing = false; // white dots written with the pointer
-};
 BoardContent& boardContent();
