@@ -4,25 +4,14 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    boardLabel, boardPoint, canvasColours, canvasRow, closeBrowser, colours, launch, moving, openPage, screenshotColours, text,
-    waitForBoardLabel,
+    boardLabel, boardPoint, canvasColours, canvasRow, closeBrowser, colours, launch, moving, screenshotColours, text,
+    waitForBoardLabel, withPage,
 } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 
 before(launch);
 after(closeBrowser);
-
-async function withPage(options, body) {
-    const session = await openPage(options);
-    try {
-        await body(session.page);
-        assert.deepEqual(session.errors.map(String), []);
-        assert.deepEqual(session.requests, [], 'the page made no request');
-    } finally {
-        await session.close();
-    }
-}
 
 // [x, y] twips → colour, for the canvas and for a screenshot of the board.
 async function expectColours(page, table, screenshotName) {

@@ -1,6 +1,7 @@
 // Shared by the browser tests: Debian's Chromium, headless, through playwright-core; the page
 // loaded from file:// with every request that is not the page itself refused and counted.
 import { chromium } from 'playwright-core';
+import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -67,6 +68,18 @@ export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 7
     await page.goto(pageUrl);
     if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
+}
+
+// Runs body on a fresh page; afterwards the page must have raised no error and asked for nothing.
+export async function withPage(options, body) {
+    const session = await openPage(options);
+    try {
+        await body(session.page);
+        assert.deepEqual(session.errors.map(String), []);
+        assert.deepEqual(session.requests, [], 'the page made no request');
+    } finally {
+        await session.close();
+    }
 }
 
 export function boardLabel(page) {

@@ -4,7 +4,7 @@
 // documents. Rectangles are the design's twips, 15 to a CSS pixel, checked within one pixel.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boardLabel, boardPoint, canvasColours, closeBrowser, colours, launch, openPage, twipsPerPixel } from './support.mjs';
+import { boardLabel, boardPoint, canvasColours, closeBrowser, colours, launch, openPage, twipsPerPixel, withPage } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 const green = [0, 255, 0];
@@ -12,17 +12,6 @@ const circleOf3 = /^円を 3 等分した図（上半分 2 こ 赤、下半分 1
 
 before(launch);
 after(closeBrowser);
-
-async function withPage(options, body) {
-    const session = await openPage(options);
-    try {
-        await body(session.page);
-        assert.deepEqual(session.errors.map(String), []);
-        assert.deepEqual(session.requests, [], 'the page made no request');
-    } finally {
-        await session.close();
-    }
-}
 
 const pixels = ([left, top, width, height]) => [left, top, width, height].map((t) => t / twipsPerPixel);
 
