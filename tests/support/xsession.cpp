@@ -43,10 +43,13 @@ bool XSession::start(QString* error)
     }
     // The window manager is ready once it has claimed the screen and published its client list;
     // a window mapped before that may stay unmanaged.
-    const bool managed = waitFor([this] {
-        return property(QString(), "_NET_SUPPORTING_WM_CHECK").contains("window id")
-            && property(QString(), "_NET_CLIENT_LIST").contains("window id");
-    });
+    // On a loaded machine openbox has been seen to take longer than the usual wait.
+    const bool managed = waitFor(
+        [this] {
+            return property(QString(), "_NET_SUPPORTING_WM_CHECK").contains("window id")
+                && property(QString(), "_NET_CLIENT_LIST").contains("window id");
+        },
+        60000);
     if (!managed) {
         *error = "openbox did not take over the screen";
         if (windowManager->state() == QProcess::NotRunning)
