@@ -195,8 +195,9 @@
 
     // ---- Controls ----
 
-    function place(element) {
-        const [left, top, width, height] = element.dataset.twips.split(' ').map(Number);
+    // Puts an element at its designed rectangle [left, top, width, height] in twips, the one
+    // conversion to CSS pixels of the page (the other windows use it through the app).
+    function place(element, [left, top, width, height]) {
         const px = (twips) => `${twips / twipsPerPixel}px`;
         Object.assign(element.style, { left: px(left), top: px(top), width: px(width), height: px(height) });
     }
@@ -632,6 +633,9 @@
     const app = {
         core: null,
         mainWindow,
+        place,
+        // CSS pixels for a length in twips.
+        pixels: (twips) => twips / twipsPerPixel,
         // The main window became active: clear the board and draw the divided circle in the
         // drawing colours as they stand.
         activate() {
@@ -695,7 +699,7 @@
         core = await globalThis.SansuCore();
         app.core = core;
         twipsPerPixel = core._form1_twipsPerPixel();
-        for (const element of client.querySelectorAll('[data-twips]')) place(element);
+        for (const element of client.querySelectorAll('[data-twips]')) place(element, element.dataset.twips.split(' ').map(Number));
         buildMenus();
         HScroll1 = new ScrollBar($('HScroll1'), 3, 250, sectorCountChanged);
         HScroll2 = new ScrollBar($('HScroll2'), 0, 30000, (value) => core._form1_hscroll2(value));

@@ -6,10 +6,8 @@
 'use strict';
 
 (() => {
-    const twipsPerPixel = 15;
     const applicationTitle = '算数図解';
     const documentSizeLimit = 31000;
-    const px = (twips) => `${twips / twipsPerPixel}px`;
     const assets = () => globalThis.SANSU_ASSETS || {};
     const picture = (name) => `data:image/png;base64,${assets()[name] || ''}`;
 
@@ -28,9 +26,9 @@
         return element;
     }
 
-    function place(element, [left, top, width, height]) {
-        Object.assign(element.style, { left: px(left), top: px(top), width: px(width), height: px(height) });
-    }
+    // The main window's placement, so twips become CSS pixels in one place.
+    const place = (element, rect) => globalThis.SansuApp.place(element, rect);
+    const pixels = (twips) => globalThis.SansuApp.pixels(twips);
 
     const label = (parent, name, text, rect, style) => create('div', { name, className: 'label', text, rect, style }, parent);
     const button = (parent, name, text, rect, style) => {
@@ -226,8 +224,8 @@
         // Line3 divides the upper rows from the lower ones; Line1 and Line2 lead from each fill row
         // to the outline swatch of the right-hand column.
         const line = (x1, y1, x2, y2, width) =>
-            `<line x1="${x1 / twipsPerPixel}" y1="${y1 / twipsPerPixel}" x2="${x2 / twipsPerPixel}" ` +
-            `y2="${y2 / twipsPerPixel}" stroke-width="${width}"/>`;
+            `<line x1="${pixels(x1)}" y1="${pixels(y1)}" x2="${pixels(x2)}" ` +
+            `y2="${pixels(y2)}" stroke-width="${width}"/>`;
         lines.innerHTML = '<svg width="100%" height="100%" aria-hidden="true">' + line(0, 1560, 4920, 1560, 3) +
             line(2760, 1320, 3240, 840, 1) + line(2760, 2280, 3240, 1800, 1) + '</svg>';
         label(frame, 'Label11', '3＜等分数＜100の時', [600, 240, 2175, 255]);
