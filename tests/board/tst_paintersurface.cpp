@@ -5,6 +5,7 @@
 #include "figure/sectors.h"
 #include "figure/units.h"
 
+#include "erasepies.h"
 #include "testregistry.h"
 
 #include <QPainter>
@@ -113,11 +114,8 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<float>("start");
         QTest::addColumn<float>("end");
-        QTest::newRow("whole pixels, closed") << 1800.0 << 3500.0 << -0.001f << -2.093393f;
-        QTest::newRow("fractional centre") << 2137.3 << 3488.6 << -1.2f << -2.3f;
-        QTest::newRow("turned, open with one radius") << 3350.0 << 3499.0 << 0.001f << -2.094f;
-        QTest::newRow("thin sector of 250") << 5000.5 << 3500.0 << -1.5582f << -1.5833f;
-        QTest::newRow("wrap through 0") << 2500.0 << 3400.0 << -6.0f << -0.4f;
+        for (const ErasePie& p : erasePies)
+            QTest::newRow(p.name) << p.x << p.y << p.start << p.end;
     }
 
     void erasingLeavesNoPixel()
@@ -175,24 +173,33 @@ private slots:
     void erasingLeavesNoPixelAtAnyRatio_data()
     {
         QTest::addColumn<double>("ratio");
-        QTest::newRow("ratio 2") << 2.0;
-        QTest::newRow("ratio 3") << 3.0;
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        for (double ratio : { 2.0, 3.0 })
+            for (const ErasePie& p : erasePies)
+                QTest::addRow("%s, ratio %g", p.name, ratio) << ratio << p.x << p.y << p.start << p.end;
     }
 
     void erasingLeavesNoPixelAtAnyRatio()
     {
         QFETCH(double, ratio);
-        QImage image(QSize(300, 300) * ratio, QImage::Format_RGB32);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(float, start);
+        QFETCH(float, end);
+        QImage image(QSize(600, 400) * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::black);
         QPainter painter(&image);
-        PainterSurface surface(painter, units::pixelsPerTwip, QRectF(0, 0, 300, 300), Black);
+        PainterSurface surface(painter, units::pixelsPerTwip, QRectF(0, 0, 600, 400), Black);
         surface.setFillStyle(FillStyle::Solid);
         surface.setFillColour(Red);
-        surface.pie(2137.3, 2250.6, 1500, White, -1.2f, -2.3f);
+        surface.pie(x, y, 1500, White, start, end);
         QVERIFY(!allBlack(image));
         surface.setFillColour(Black);
-        surface.pie(2137.3, 2250.6, 1500, Black, -1.2f, -2.3f);
+        surface.pie(x, y, 1500, Black, start, end);
         painter.end();
         QVERIFY(allBlack(image));
     }

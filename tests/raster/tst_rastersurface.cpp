@@ -4,6 +4,7 @@
 #include "figure/sectors.h"
 #include "raster/rastersurface.h"
 
+#include "erasepies.h"
 #include "testregistry.h"
 
 #include <QImage>
@@ -91,12 +92,8 @@ private slots:
         QTest::addColumn<float>("start");
         QTest::addColumn<float>("end");
         for (double dpr : { 1.0, 2.0, 1.25 }) {
-            auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, dpr %g", name, dpr) << dpr; };
-            row("whole pixels, closed") << 1800.0 << 3500.0 << -0.001f << -2.093393f;
-            row("fractional centre") << 2137.3 << 3488.6 << -1.2f << -2.3f;
-            row("turned, open with one radius") << 3350.0 << 3499.0 << 0.001f << -2.094f;
-            row("thin sector of 250") << 5000.5 << 3500.0 << -1.5582f << -1.5833f;
-            row("wrap through 0") << 2500.0 << 3400.0 << -6.0f << -0.4f;
+            for (const ErasePie& p : erasePies)
+                QTest::addRow("%s, dpr %g", p.name, dpr) << dpr << p.x << p.y << p.start << p.end;
         }
     }
 
