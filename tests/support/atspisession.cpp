@@ -130,15 +130,8 @@ void AtspiSession::stop()
         ::kill(pid_t(registryPid), SIGTERM);
         registryPid = 0;
     }
-    for (auto* process : { busLauncher.get(), sessionBus.get() }) {
-        if (process && process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-    }
+    XSession::stopService(busLauncher.get());
+    XSession::stopService(sessionBus.get());
     busLauncher.reset();
     sessionBus.reset();
 }

@@ -63,15 +63,8 @@ bool XSession::start(QString* error)
 
 void XSession::stop()
 {
-    for (auto* process : { windowManager.get(), xvfb.get() }) {
-        if (process && process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-    }
+    stopService(windowManager.get());
+    stopService(xvfb.get());
     windowManager.reset();
     xvfb.reset();
 }
@@ -148,6 +141,17 @@ bool XSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
         QThread::msleep(20);
     }
     return true;
+}
+
+void XSession::stopService(QProcess* process)
+{
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(5000)) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
 }
 
 void XSession::end(QProcess& program)

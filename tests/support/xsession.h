@@ -42,6 +42,8 @@ public:
 
     // Kills a program a test started, if it still runs, and waits until it has gone.
     static void end(QProcess& program);
+    // Asks a helper process (a server, a bus) to end, and kills it if it does not within 5 s.
+    static void stopService(QProcess* process);
 
     // Polls a condition until it holds or the timeout ends; nothing else waits in the tests.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
