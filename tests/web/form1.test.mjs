@@ -163,7 +163,10 @@ for (const { deviceScaleFactor, changeTo, width } of [
                 const { width: w, height: h } = page.viewportSize();
                 await cdp.send('Emulation.setDeviceMetricsOverride',
                     { width: w / changeTo, height: h / changeTo, deviceScaleFactor: changeTo, mobile: false });
-                await page.waitForFunction((r) => document.getElementById('board').width ===
+                // The new viewport alone can make the old canvas look right (half the CSS width at
+                // twice the ratio): wait for a rendering update, where the page reacts, then check.
+                await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+                await page.waitForFunction((r) => window.devicePixelRatio === r && document.getElementById('board').width ===
                     Math.round(document.getElementById('board').getBoundingClientRect().width * r), changeTo);
             }
             const scale = changeTo || deviceScaleFactor;
