@@ -2,6 +2,7 @@
 // loaded from file:// with every request that is not the page itself refused and counted.
 import { chromium } from 'playwright-core';
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -25,13 +26,30 @@ function chromiumPath() {
     throw new Error('chromium not found (apt-get install chromium, or set CHROMIUM)');
 }
 
+// A private X server; resolves to its display name once it is ready. The caller stops it.
+export function startXvfb(started) {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    started.push(xvfb);
+    return new Promise((resolve, reject) => {
+        let text = '';
+        xvfb.stdio[3].on('data', (chunk) => {
+            text += chunk;
+            if (text.includes('\n')) resolve(`:${text.trim()}`);
+        });
+        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+    });
+}
+
 let browser = null;
 
-export async function launch() {
+// Headless, or with `display` a real browser window on that X display.
+export async function launch({ display = null } = {}) {
     if (!existsSync(pageFile)) throw new Error(`${pageFile} is missing: run scripts/build-web.sh`);
     browser = await chromium.launch({
         executablePath: chromiumPath(),
-        headless: true,
+        headless: !display,
+        env: display ? { ...process.env, DISPLAY: display } : undefined,
         args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
             '--disable-sync', '--disable-quic'],
     });

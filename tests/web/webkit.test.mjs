@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { colours, pageUrl } from './support.mjs';
+import { colours, pageUrl, startXvfb } from './support.mjs';
 
 const { black, red, lightBlue } = colours;
 
@@ -21,20 +21,6 @@ function miniBrowser() {
 const started = [];
 let driver = null;
 let session = null;
-
-function startXvfb() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-    started.push(xvfb);
-    return new Promise((resolve, reject) => {
-        let text = '';
-        xvfb.stdio[3].on('data', (chunk) => {
-            text += chunk;
-            if (text.includes('\n')) resolve(`:${text.trim()}`);
-        });
-        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
-    });
-}
 
 const freePort = () => new Promise((resolve) => {
     const server = createServer().listen(0, '127.0.0.1', () => {
@@ -94,7 +80,7 @@ const canvasAt = (points) => run(`
     });`);
 
 before(async () => {
-    const display = await startXvfb();
+    const display = await startXvfb(started);
     const port = await freePort();
     const wd = spawn('WebKitWebDriver', [`--port=${port}`], { env: { ...process.env, DISPLAY: display },
         stdio: 'ignore' });

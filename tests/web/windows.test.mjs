@@ -280,6 +280,11 @@ test('Shift+F2 ends the program at once, without confirmation or farewell', () =
     withPage({}, async (page) => {
         await page.keyboard.press('Shift+F2');
         assert.equal(await page.locator('#ended').isVisible(), true);
+        assert.equal(await page.locator('#ended').innerText(),
+            '算数「図解」は終了しました。\n\nもう一度使うときは、ページを読みこみ直してください。');
+        const [said, hint] = await page.locator('#ended p').evaluateAll((lines) =>
+            lines.map((line) => line.getBoundingClientRect()));
+        assert.ok(hint.top >= said.bottom, 'how to start again, on a line of its own below');
         assert.equal(await page.locator('dialog').count(), 0);
         assert.deepEqual(await interactiveElements(page), []);
     }));

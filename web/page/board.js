@@ -30,6 +30,12 @@ export class Board {
         this.sizeWatcher = new ResizeObserver((entries) => this.fit(entries[entries.length - 1]));
         /** Kept, as a query that is collected stops reporting. @type {MediaQueryList | null} */
         this.ratioQuery = null;
+        // A press belongs to where it began: only one that began on the board writes.
+        /** @type {Set<number>} */
+        this.pressed = new Set();
+        canvas.addEventListener('pointerdown', (e) => this.pressed.add(e.pointerId));
+        window.addEventListener('pointerup', (e) => this.pressed.delete(e.pointerId));
+        window.addEventListener('pointercancel', (e) => this.pressed.delete(e.pointerId));
         canvas.addEventListener('pointermove', (e) => this.write(e));
         canvas.addEventListener('contextmenu', (e) => e.preventDefault());
         // Writing on the board leaves the keyboard focus where it was.
@@ -160,7 +166,7 @@ export class Board {
     /** @param {PointerEvent} e */
     write(e)
     {
-        if (e.target !== this.canvas)
+        if (e.target !== this.canvas || !this.pressed.has(e.pointerId))
             return;
         const eraser = e.pointerType === 'pen' && (e.buttons & 32) !== 0;
         const buttons = eraser ? 2 : e.buttons;
