@@ -64,9 +64,9 @@ test('a wheel storm during a move leaves no console message; the turns over 等�
         assert.equal(await text(page, 'Label1'), '3');
         await waitForBoardLabel(page, /^円を 6 等分した図/, 30000);
         // Console messages arrive in order: once this one is in, every earlier one is too.
+        const last = page.waitForEvent('console', (message) => message.text() === 'the storm is over');
         await page.evaluate(() => console.info('the storm is over'));
-        await page.waitForFunction(() => true);
-        while (!messages.includes('info: the storm is over')) await page.evaluate(() => new Promise(requestAnimationFrame));
+        await last;
         assert.deepEqual(messages, ['info: the storm is over']);
         assert.deepEqual(session.errors.map(String), []);
     } finally {

@@ -273,7 +273,7 @@ export class Form1 {
     {
         this.ended = true;
         this.heldInput.forget();
-        this.menuBar.close(true);
+        this.menuBar.close({ keepFocus: true });
         this.element.hidden = true;
         byId('ended').hidden = false;
         window.dispatchEvent(new CustomEvent('sansu-ended'));

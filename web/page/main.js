@@ -7,17 +7,20 @@ import {offerOffline} from './offline.js';
 import {createWindows, showTitle} from './windows.js';
 
 /**
- * What a browser test may set before the page starts (by an init script): skip the title, or
- * stand in for the other windows. A user's page has none of it.
+ * What a browser test or the benchmark may set before the page starts (by an init script): skip
+ * the title, stand in for the other windows, be given the module. A user's page has none of it.
  * @typedef {object} TestHooks
  * @property {boolean} [skipTitle]
  * @property {import('./windows.js').Windows} [windows]
+ * @property {(core: import('./core.js').Core) => void} [loaded]
  */
 
 async function start()
 {
     const hooks = /** @type {{ sansuTestHooks?: TestHooks }} */ (globalThis).sansuTestHooks || {};
     const core = await loadCore();
+    if (hooks.loaded)
+        hooks.loaded(core);
     const layout = new Layout(core._form1_twipsPerPixel());
     const form1 = new Form1(core, layout, hooks.windows || createWindows(core, layout));
     if (hooks.skipTitle)

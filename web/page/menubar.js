@@ -193,7 +193,7 @@ export class MenuBar {
             return;
         this.rememberFocus();
         if (this.openTitle && this.openTitle !== title)
-            this.close(true);
+            this.close({ keepFocus: true });
         this.openTitle = title;
         title.element.classList.add('open');
         title.element.setAttribute('aria-expanded', 'true');
@@ -206,9 +206,9 @@ export class MenuBar {
     /**
      * Closes the open menu. A focus in the menu bar goes back to where it was before, unless
      * `keepFocus`.
-     * @param {boolean} [keepFocus]
+     * @param {{ keepFocus?: boolean }} [how]
      */
-    close(keepFocus = false)
+    close({ keepFocus = false } = {})
     {
         const title = this.openTitle;
         if (title && title.menu) {
@@ -272,7 +272,7 @@ export class MenuBar {
                 if (next.entry.items)
                     this.open(next, true);
                 else {
-                    this.close(true);
+                    this.close({ keepFocus: true });
                     this.focusTitle(next);
                 }
             } else
@@ -323,7 +323,7 @@ export class MenuBar {
             break;
         case 'Escape':
             if (inMenu) {
-                this.close(true);
+                this.close({ keepFocus: true });
                 this.focusTitle(title);
             } else
                 this.close();

@@ -45,6 +45,9 @@ const bundled = await build({
     write: false,
     logLevel: 'warning',
 });
+// A warning (printed above) is as much a fault as an error.
+if (bundled.warnings.length)
+    process.exit(1);
 
 const cssFiles = readdirSync(options.page).filter((name) => name.endsWith('.css'));
 cssFiles.sort((a, b) => (a === 'form1.css' ? -1 : b === 'form1.css' ? 1 : a < b ? -1 : a > b ? 1 : 0));
