@@ -65,6 +65,7 @@ Form1::Form1(FigureSettings& settings, QWidget* parent)
     boardWidget = new Board(this);
     boardWidget->setObjectName("board");
     setCentralWidget(boardWidget);
+    model = std::make_unique<Form1Model>(settings, *boardWidget);
     createControls();
     createMenus();
     connectControls();
@@ -167,8 +168,7 @@ void Form1::connectControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::toggleMoveMode);
     connect(Command3, &QPushButton::clicked, this, &Form1::originalCircle);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::sectorCountChanged);
-    connect(
-        HScroll2, &QScrollBar::valueChanged, this, [this](int value) { settings.DelayCount = std::int16_t(value); });
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this](int value) { model->speedChanged(value); });
     connect(boardWidget, &Board::pointerMoved, this, &Form1::writeOnBoard);
 }
 
@@ -179,8 +179,8 @@ void Form1::connectMenus()
     };
     onMenu("IDM_Syuryo", &Form1::exitRequested);
     onMenu("IDM_GamenClr", [this] {
-        boardWidget->clear();
-        showOnBoard(BoardScene::Empty);
+        model->clearBoard();
+        showModel();
     });
     onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
     onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
@@ -206,11 +206,10 @@ void Form1::openModal(QDialog* dialog)
 
 void Form1::created()
 {
-    Label1->setText(QString::number(settings.SectorCount()));
     HScroll1->setValue(settings.SectorCount());
     HScroll2->setValue(settings.DelayCount);
-    Label3->setText("通常移動");
-    settings.SetColors();
+    model->created();
+    showModel();
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -224,62 +223,46 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::command1Clicked()
 {
-    if (moving)
+    if (!model->beginMove())
         return;
-    moving = true;
-    showOnBoard(BoardScene::Moving);
+    showModel();
     boardWidget->setBusy(true);
     pacer.start();
-    if (moveMode == MoveMode::Normal)
-        RunNormalMove(settings, *boardWidget, pacer);
-    else if (moveMode == MoveMode::Simple)
-        RunSimpleMove(settings, *boardWidget, pacer);
+    model->runMove(pacer);
     boardWidget->setBusy(false);
-    showOnBoard(BoardScene::Rearranged);
-    moving = false;
+    model->moveShown();
+    showModel();
 }
 
 void Form1::activated()
 {
-    boardWidget->clear();
-    DrawDividedCircle(*boardWidget, settings);
-    showOnBoard(BoardScene::DividedCircle);
+    model->activated();
+    showModel();
 }
 
 void Form1::sectorCountChanged(int value)
 {
-    settings.setSectorCount(std::int16_t(value));
-    Label1->setText(QString::number(settings.SectorCount()));
-    settings.SetColors();
-    boardWidget->clear();
-    DrawDividedCircle(*boardWidget, settings);
-    showOnBoard(BoardScene::DividedCircle);
+    model->sectorCountChanged(value);
+    showModel();
 }
 
 void Form1::toggleMoveMode()
 {
-    if (moveMode == MoveMode::Normal) {
-        moveMode = MoveMode::Simple;
-        Label3->setText("簡易移動");
-    } else if (moveMode == MoveMode::Simple) {
-        moveMode = MoveMode::Normal;
-        Label3->setText("通常移動");
-    }
+    model->toggleMoveMode();
+    showModel();
 }
 
 void Form1::originalCircle()
 {
-    settings.SetColors();
-    DrawDividedCircle(*boardWidget, settings);
-    const BoardContent& before = boardWidget->content();
-    const bool rowStands = before.scene == BoardScene::Rearranged || before.scene == BoardScene::RearrangedAndCircle;
-    showOnBoard(rowStands ? BoardScene::RearrangedAndCircle : BoardScene::DividedCircle, before.writing);
+    model->originalCircle();
+    showModel();
 }
 
-void Form1::showOnBoard(BoardScene scene, bool writing)
+void Form1::showModel()
 {
-    boardWidget->setContent({ scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine, settings.UpperFill,
-        settings.LowerFill, writing });
+    Label1->setText(QString::fromStdString(model->sectorCountText()));
+    Label3->setText(QString::fromStdString(model->moveModeText()));
+    boardWidget->setContent(model->content());
 }
 
 void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
@@ -289,15 +272,8 @@ void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
     for (const QWidget* control : boardWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control->isVisible() && control->geometry().contains(pixel))
             return;
-    if (buttons == Qt::LeftButton) {
-        boardWidget->setFillColour(White);
-        boardWidget->circle(twips.x(), twips.y(), 50, White);
-        if (!boardWidget->content().writing)
-            showOnBoard(boardWidget->content().scene, true);
-    } else if (buttons == Qt::RightButton) {
-        boardWidget->setFillColour(Black);
-        boardWidget->circle(twips.x(), twips.y(), 60, Black);
-    }
+    model->write(int(buttons.toInt()), twips.x(), twips.y());
+    showModel();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -307,9 +283,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
-    // Only the Shift bit counts: Ctrl+Shift+F2 and Alt+Shift+F2 end the program as well.
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & Qt::ShiftModifier) && key->key() == Qt::Key_F2) {
+    const int shiftState = (key->modifiers() & Qt::ShiftModifier ? 1 : 0)
+        | (key->modifiers() & Qt::ControlModifier ? 2 : 0) | (key->modifiers() & Qt::AltModifier ? 4 : 0);
+    const int keyCode = key->key() == Qt::Key_F2 ? Form1Model::f2Key : 0;
+    if (Form1Model::endsProgram(keyCode, shiftState)) {
         endProgram();
         return true;
     }

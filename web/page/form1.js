@@ -47,7 +47,7 @@
     }
 
     function describeBoard() {
-        canvas.setAttribute('aria-label', core.UTF8ToString(core._form1_describe(moving ? 1 : 0)));
+        canvas.setAttribute('aria-label', core.UTF8ToString(core._form1_describe()));
     }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).
@@ -131,6 +131,7 @@
 
     function finishMove() {
         performance.measure('sansu-move-shown', 'sansu-move-start');
+        core._form1_moveShown();
         moving = false;
         describeBoard();
         mainWindow.dispatchEvent(new CustomEvent('moveend'));
@@ -328,12 +329,12 @@
     let HScroll1, HScroll2;
 
     function showMoveMode() {
-        $('Label3').textContent = core._form1_moveMode() === 1 ? '簡易移動' : '通常移動';
+        $('Label3').textContent = core.UTF8ToString(core._form1_moveModeText());
     }
 
     function sectorCountChanged(value) {
         core._form1_hscroll1(value);
-        $('Label1').textContent = String(core._form1_sectorCount());
+        $('Label1').textContent = core.UTF8ToString(core._form1_sectorCountText());
         paint();
     }
 
@@ -705,7 +706,7 @@
         HScroll2 = new ScrollBar($('HScroll2'), 0, 30000, (value) => core._form1_hscroll2(value));
         // The creation handler: the labels and scroll bars from the settings, then SetColors.
         core._form1_create();
-        $('Label1').textContent = String(core._form1_sectorCount());
+        $('Label1').textContent = core.UTF8ToString(core._form1_sectorCountText());
         HScroll1.value = core._form1_sectorCount();
         HScroll2.value = core._form1_delayCount();
         showMoveMode();
