@@ -391,35 +391,35 @@ const std::array allWindows {
         .controls = aboutControls,
         .maximised = true,
         .accessibleName = "このプログラムについて",
-        .document = "AbtKX24.txt" },
+        .fileName = "AbtKX24.txt" },
     Window { .name = "MyPROG",
         .caption = "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ",
         .rect = { 30, 360, 9510, 6600 },
         .background = 0x00C000,
         .controls = myprogControls,
         .maximised = true,
-        .document = "MyPROG.txt" },
+        .fileName = "MyPROG.txt" },
     Window { .name = "SaiHaihu",
         .caption = "このソフトのコピーなどについて",
         .rect = { -90, 465, 9645, 6345 },
         .background = 0xFFC0C0,
         .controls = saihaihuControls,
         .maximised = true,
-        .document = "Saihaihu.txt" },
+        .fileName = "Saihaihu.txt" },
     Window { .name = "Sousa",
         .caption = "操作説明",
         .rect = { 30, 375, 9480, 6450 },
         .background = 0xC0E0FF,
         .controls = sousaControls,
         .maximised = true,
-        .document = "Sousa.txt" },
+        .fileName = "Sousa.txt" },
     Window { .name = "Jugyo",
         .caption = "授業での活用例",
         .rect = { 75, 525, 9495, 6525 },
         .background = 0xC0C000,
         .controls = jugyoControls,
         .maximised = true,
-        .document = "JgyoKX24.txt" },
+        .fileName = "JgyoKX24.txt" },
     Window { .name = "help1",
         .caption = "注意",
         .rect = { 390, 1545, 6420, 1650 },
@@ -544,7 +544,7 @@ std::string windowJson(const Window& w)
     return "{\"name\":" + quoted(w.name) + ",\"caption\":" + quoted(w.caption) + ",\"rect\":" + rect(w.rect)
         + ",\"background\":" + colour(w.background) + ",\"frameless\":" + boolean(w.frameless)
         + ",\"maximised\":" + boolean(w.maximised) + ",\"accessibleName\":" + quoted(w.accessibleName)
-        + ",\"document\":" + quoted(w.document) + ",\"controls\":" + list(w.controls, controlJson) + ",\"lines\":"
+        + ",\"fileName\":" + quoted(w.fileName) + ",\"controls\":" + list(w.controls, controlJson) + ",\"lines\":"
         + list(w.lines, lineJson) + ",\"menu\":" + list(w.menu, menuJson) + ",\"keyboardOrder\":" + order + "}";
 }
 

@@ -83,7 +83,7 @@ struct Window {
     // What assistive technology reads for the window where its caption is empty.
     const char* accessibleName = "";
     // A document viewer's document, by its file's bare name.
-    const char* document = "";
+    const char* fileName = "";
 };
 
 std::span<const Window> windows();
@@ -96,7 +96,7 @@ std::vector<std::string> keyboardOrder(const Window& window);
 
 // Every window as one JSON object:
 // { "windows": [ { "name", "caption", "rect": [l, t, w, h], "background": "#rrggbb" | null,
-//   "frameless", "maximised", "accessibleName", "document", "controls": [ { "name", "kind", "text",
+//   "frameless", "maximised", "accessibleName", "fileName", "controls": [ { "name", "kind", "text",
 //   "rect", "parent", "background", "textColour", "tab", "accessibleName", "accessibleDescription",
 //   "range": [min, max, small, large] | null } ], "lines": [ { "name", "parent", "from": [x, y],
 //   "to": [x, y], "colour", "width" } ], "menu": [ { "name", "level", "caption", "shortcut",

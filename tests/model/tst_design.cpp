@@ -1,4 +1,5 @@
 #include "model/design.h"
+#include "model/documentrules.h"
 
 #include "testregistry.h"
 
@@ -70,6 +71,22 @@ private slots:
         QCOMPARE(syuryo,
             (QJsonObject { { "name", "IDM_Syuryo" }, { "level", 1 }, { "caption", "終了(&E)" },
                 { "shortcut", "Ctrl+E" }, { "opens", "Syuryo" } }));
+    }
+
+    // The page's viewers read the same rules as the desktop's loader.
+    void documentRulesJson()
+    {
+        QJsonParseError error;
+        const QJsonObject rules
+            = QJsonDocument::fromJson(QByteArray::fromStdString(documents::json()), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(rules,
+            (QJsonObject { { "sizeLimit", 31000 }, { "endOfFile", 26 },
+                { "tooLarge", "ファイルが大きすぎます。終了します。" },
+                { "missing", "ファイル「%1」が見つかりません。" },
+                { "unreadable", "ファイル「%1」を読むことができません。" } }));
+        QCOMPARE(QString::fromStdString(documents::missingMessage("Sousa.txt")),
+            QString("ファイル「Sousa.txt」が見つかりません。"));
     }
 };
 
