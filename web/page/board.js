@@ -62,7 +62,7 @@ export class Board {
 
     describe()
     {
-        this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe(this.moving ? 1 : 0)));
+        this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe()));
     }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).
@@ -149,6 +149,7 @@ export class Board {
             showUpTo: (count) => core._board_showUpTo(count),
         };
         showFigures(figures, displayClock, () => this.putPixels(this.takeDirty()), () => {
+            core._form1_moveShown();
             this.moving = false;
             this.describe();
             done();
