@@ -60,10 +60,7 @@ export class Board {
         return Array.from(this.core.HEAP32.subarray(at, at + 4));
     }
 
-    describe()
-    {
-        this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe()));
-    }
+    describe() { this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe())); }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).
     paint()
