@@ -62,9 +62,8 @@ private slots:
             << QList<qint64> { 3000, 14000, 1000, 2000, 500 } << QList<qint64> { 10000, 30000, 40000, 50000 };
         // The first drawing ends at 41000: the pauses due at 11000, 21000, 31000 and 41000 have
         // passed, and the fifth waits for 1000 + 5 · 10000.
-        QTest::newRow("far behind, then on time")
-            << qint64(1000) << QList<int> { 10000, 10000, 10000, 10000, 10000 }
-            << QList<qint64> { 40000, 0, 0, 0, 7 } << QList<qint64> { 51000 };
+        QTest::newRow("far behind, then on time") << qint64(1000) << QList<int> { 10000, 10000, 10000, 10000, 10000 }
+                                                  << QList<qint64> { 40000, 0, 0, 0, 7 } << QList<qint64> { 51000 };
         // Deadlines 101, 351, 30351, 30351 (no pause), 30358.
         QTest::newRow("pauses of different lengths")
             << qint64(100) << QList<int> { 1, 250, 30000, 0, 7 } << QList<qint64> { 0, 120, 17, 0, 2 }
