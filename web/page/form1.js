@@ -109,7 +109,7 @@
         const total = core._board_figureCount();
         const started = performance.now();
         const frame = () => {
-            const due = core._board_dueAfter((performance.now() - started) * 1000);
+            const due = core._board_firstDueAfter((performance.now() - started) * 1000);
             const stop = performance.now() + frameBudget;
             let shown = core._board_shownCount();
             while (shown < due && performance.now() < stop) {
