@@ -3,7 +3,9 @@
 import { chromium } from 'playwright-core';
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -43,13 +45,26 @@ export async function closeBrowser() {
     browser = null;
 }
 
+// Collects every breach of the page's Content-Security-Policy in globalThis.sansuViolations; run
+// in the page before its own scripts.
+export function recordViolations() {
+    globalThis.sansuViolations = [];
+    window.addEventListener('securitypolicyviolation', (e) => {
+        globalThis.sansuViolations.push(`${e.effectiveDirective} ${e.blockedURI}`);
+    }, true);
+}
+
+export const violations = (page) => page.evaluate(() => globalThis.sansuViolations);
+
 // Opens the page in a fresh context and waits until the main window shows the first circle.
-// `requests` collects every request other than the page itself; the test asserts it is empty.
+// `requests` collects every request other than the page itself; the test asserts it is empty,
+// as it does that the page broke none of its own policy.
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
 // at once, before the title has made way for the main window.
 export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
     waitForBoard = true } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
+    await context.addInitScript(recordViolations);
     if (beforeLoad) await context.addInitScript(beforeLoad);
     const requests = [];
     await context.route('**/*', (route) => {
@@ -77,6 +92,7 @@ export async function withPage(options, body) {
         await body(session.page);
         assert.deepEqual(session.errors.map(String), []);
         assert.deepEqual(session.requests, [], 'the page made no request');
+        assert.deepEqual(await violations(session.page), [], 'the page kept its policy');
     } finally {
         await session.close();
     }
@@ -157,4 +173,27 @@ export async function text(page, id) {
 export async function saveScreenshot(page, name) {
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, `${name}.png`) });
+}
+
+// Serves the folder of the page on 127.0.0.1, as a school's web server would: { server, served, url }.
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json' };
+
+export function serve() {
+    const root = dirname(pageFile);
+    const served = [];
+    const server = createServer(async (request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        served.push(path);
+        try {
+            const body = await readFile(join(root, path));
+            response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream' });
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, served,
+        url: `http://127.0.0.1:${server.address().port}/${pageFile.split('/').pop()}` })));
 }

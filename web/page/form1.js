@@ -696,7 +696,10 @@
     globalThis.SansuApp = app;
 
     async function start() {
-        core = await globalThis.SansuCore();
+        // The module's code is one of the embedded assets: given as bytes, it is compiled from
+        // them, never fetched (the page's policy forbids every request).
+        const wasm = Uint8Array.from(atob(globalThis.SANSU_ASSETS['sansu-core.wasm']), (c) => c.charCodeAt(0));
+        core = await globalThis.SansuCore({ wasmBinary: wasm });
         app.core = core;
         twipsPerPixel = core._form1_twipsPerPixel();
         for (const element of client.querySelectorAll('[data-twips]')) place(element, element.dataset.twips.split(' ').map(Number));
