@@ -2,20 +2,20 @@
 # Builds the browser version: build-web/sansu-zukai.html, one file that runs from file://.
 # Needs Debian's emscripten, node and the desktop build's Qt (scripts/setup.sh web installs them).
 #   scripts/build-web.sh
-# The pictures (drawn by the desktop's own picture code, sansu-webassets) and the five documents
-# (the CP932 files the desktop ships) come from the desktop build, which therefore runs first;
-# they are inlined into the page as globalThis.SANSU_ASSETS, as are the module's WebAssembly (the
-# page compiles it from those bytes) and every file in build-web/assets/.
+# The pictures (drawn by the desktop's own picture code, sansu-webassets) and the page's five
+# documents (web/documents, made CP932 as the desktop's are) come from the desktop build, which
+# therefore runs first; they are inlined into the page as globalThis.SANSU_ASSETS, as are the
+# module's WebAssembly (the page compiles it from those bytes) and every file in build-web/assets/.
 # Beside the page: a web app manifest and a service worker, used when it is served over HTTP.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten finds acorn there; its prebuilt library cache is used as it stands.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset default >/dev/null
-cmake --build --preset default --target web-assets documents >/dev/null
+cmake --build --preset default --target web-assets web-documents >/dev/null
 documents=()
 for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
-    documents+=(--asset "build/src/$doc")
+    documents+=(--asset "build/web-documents/$doc")
 done
 pictures=()
 for picture in title paper button-up button-down icon; do
