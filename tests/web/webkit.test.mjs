@@ -1,12 +1,14 @@
 // A second engine: WebKit (Safari's engine, so iPads), as Debian's WebKitGTK gives it, driven
 // through its WebDriver (WebKitWebDriver, MiniBrowser) under a private Xvfb. A smoke test: the
-// file from file://, the first circle, one move to its row, one window, one document; and the
-// page under its own Content-Security-Policy, from file:// and served over HTTP.
+// file from file://, the first circle, one move to its row, one window, one document; every fixed
+// text of every window whole; and the page under its own Content-Security-Policy, from file://
+// and served over HTTP.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { measureEveryWindow, ruleLines, shownLines } from './fit.mjs';
 import { colours, pageUrl, serve } from './support.mjs';
 
 const { black, red, lightBlue } = colours;
@@ -201,4 +203,18 @@ test('WebKit, served over HTTP: the page lists its manifest and registers its wo
         server.closeAllConnections();
         server.close();
     }
+});
+
+test('WebKit: every text of every window fits its box', async () => {
+    await inSession('POST', '/url', { url: pageUrl });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await measureEveryWindow(run, until), []);
+});
+
+test('WebKit: the explanation of the colour options breaks into its designed lines', async () => {
+    await inSession('POST', '/url', { url: pageUrl });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    await run("SansuApp.openWindow('KelvaOPT')");
+    await until('return Boolean(document.getElementById("KelvaOPT"))', 'the colour options');
+    assert.deepEqual(await run(`return (${shownLines})('#KelvaOPT [data-name="Label15"]')`), ruleLines);
 });

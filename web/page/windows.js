@@ -213,9 +213,14 @@
         const w = new Window({ id: 'KelvaOPT', caption: 'オプション', rect: [825, 1305, 7005, 4770],
             background: '#c0c0ff', closeBox: true, escape: true });
         const c = w.client;
-        label(c, 'Label15', '　色の設定は、等分数が１００未満の時を基準にしています。' + '　'.repeat(13) +
-            '１００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。',
-        [360, 240, 4935, 1335], { background: '#c0ffc0' }).classList.add('wrapped');
+        // Laid out for lines of 20 full-width characters: the run of spaces ends the first
+        // sentence's line and "１００以上" starts a line of its own. The run is a line break of its
+        // own, as engines differ on whether a full-width space at a line's end hangs.
+        const rule = label(c, 'Label15', '', [360, 240, 4935, 1335], { background: '#c0ffc0' });
+        rule.classList.add('wrapped');
+        rule.append('　色の設定は、等分数が１００未満の時を基準にしています。',
+            create('span', { className: 'line-gap', text: '　'.repeat(13) }),
+            '１００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。');
         const ok = button(c, 'Command1', 'ＯＫ', [5760, 480, 975, 615]);
         const frame = create('div', { name: 'Frame1', className: 'group', rect: [360, 1680, 4935, 2775],
             attributes: { role: 'group', 'aria-labelledby': 'Frame1-title' } }, c);
