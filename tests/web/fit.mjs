@@ -25,27 +25,31 @@ export const cutTexts = `(id) => {
     return cut;
 }`;
 
-const open = (name) => `SansuApp.openWindow('${name}')`;
+// A window opens from its menu item, as a click on it does.
+const open = (item) => `document.getElementById('${item}').click()`;
 const clickOn = (selector) => `document.querySelector('${selector}').click()`;
 
-// Each window in turn: how to open it, and the button that closes it. The title is made again
-// over the main window (with nothing to do after it) and measured at once.
+// Each window in turn: how to open it, and the button that closes it.
 export const windowsToMeasure = [
     { id: 'Form1' },
-    { id: 'Form2', open: 'SansuWindows.start({ showMainWindow() {} })', remove: true },
-    { id: 'Syuryo', open: open('Syuryo'), close: '#Syuryo [data-name="Command2"]' },
-    { id: 'KelvaOPT', open: open('KelvaOPT'), close: '#KelvaOPT [data-name="Command6"]' },
-    { id: 'GPriYN', open: open('GPriYN'), close: '#GPriYN [data-name="Command2"]' },
-    { id: 'help1', open: open('help1'), close: '#help1 [data-name="Command1"]' },
-    { id: 'Mokuteki', open: open('Mokuteki'), close: '#Mokuteki [data-name="Command1"]' },
-    { id: 'Kaihatu', open: open('Kaihatu') },
+    { id: 'Syuryo', open: open('IDM_Syuryo'), close: '#Syuryo [data-name="Command2"]' },
+    { id: 'KelvaOPT', open: open('IDM_Option'), close: '#KelvaOPT [data-name="Command6"]' },
+    { id: 'GPriYN', open: open('IDM_GPyn'), close: '#GPriYN [data-name="Command2"]' },
+    { id: 'help1', open: open('IDM_Atention'), close: '#help1 [data-name="Command1"]' },
+    { id: 'Mokuteki', open: open('IDM_Mokuteki'), close: '#Mokuteki [data-name="Command1"]' },
+    { id: 'Kaihatu', open: open('IDM_QXKaihatu') },
     // The notes on the program, through the picture button of the program information.
     { id: 'About', open: `const b = document.querySelector('#Kaihatu [data-name="PictureButton"]');
         for (const type of ['keydown', 'keyup']) b.dispatchEvent(new KeyboardEvent(type, { key: 'Enter', bubbles: true }));`,
     close: '#About [data-name="Command1"]' },
     { id: 'Kaihatu', close: '#Kaihatu [data-name="Command1"]' },
-    ...['MyPROG', 'Sousa', 'Jugyo', 'SaiHaihu'].map((id) => ({ id, open: open(id), close: `#${id} [data-name="Command1"]` })),
+    ...[['MyPROG', 'IDM_MYprg'], ['Sousa', 'IDM_Sousa'], ['Jugyo', 'IDM_Jugyo'], ['SaiHaihu', 'IDM_Haihu']].map(
+        ([id, item]) => ({ id, open: open(item), close: `#${id} [data-name="Command1"]` })),
 ];
+
+// The title, measured the moment it is there (it shows for two seconds after the start).
+export const titleCut = `const title = document.getElementById('Form2');
+    return title && (${cutTexts})('Form2');`;
 
 // Runs the steps with `run(script)` (a script body whose `return` is the result) and
 // `until(script, what)`; returns every cut text, [] when all are whole. The farewell comes last:
@@ -56,13 +60,12 @@ export async function measureEveryWindow(run, until) {
         if (step.open) await run(step.open);
         await until(`return Boolean(document.getElementById('${step.id}'))`, `${step.id} to open`);
         cut.push(...await run(`return (${cutTexts})('${step.id}')`));
-        if (step.remove) await run(`document.getElementById('${step.id}').remove()`);
         if (step.close) {
             await run(clickOn(step.close));
             await until(`return !document.querySelector('${step.close}')`, `${step.id} to close`);
         }
     }
-    await run(open('Syuryo'));
+    await run(open('IDM_Syuryo'));
     await until('return Boolean(document.getElementById("Syuryo"))', 'Syuryo to open');
     await run(`globalThis.farewellCut = null;
         new MutationObserver((changes, observer) => {

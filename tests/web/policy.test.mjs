@@ -38,7 +38,8 @@ test('the file carries its policy: nothing from anywhere, its own scripts and st
     assert.deepEqual(policy.get('worker-src'), ["'self'"]);
     assert.deepEqual(policy.get('manifest-src'), ["'self'"]);
     const scripts = inline('script'), styles = inline('style');
-    assert.ok(scripts.length >= 4 && styles.length >= 2, `${scripts.length} scripts, ${styles.length} styles`);
+    // The assets and the page's code; form1.css and windows.css.
+    assert.deepEqual([scripts.length, styles.length], [2, 2]);
     assert.deepEqual(policy.get('script-src'), [...scripts, "'wasm-unsafe-eval'"]);
     assert.deepEqual(policy.get('style-src'), styles);
 });

@@ -60,11 +60,12 @@ export const violations = (page) => page.evaluate(() => globalThis.sansuViolatio
 // `requests` collects every request other than the page itself; the test asserts it is empty,
 // as it does that the page broke none of its own policy.
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
-// at once, before the title has made way for the main window.
+// at once; `title` shows the title for its two seconds, which the page otherwise skips.
 export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
-    waitForBoard = true } = {}) {
+    waitForBoard = true, title = false } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
     await context.addInitScript(recordViolations);
+    if (!title) await context.addInitScript(skipTitle);
     if (beforeLoad) await context.addInitScript(beforeLoad);
     const requests = [];
     await context.route('**/*', (route) => {
@@ -83,6 +84,11 @@ export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 7
     await page.goto(pageUrl);
     if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
+}
+
+// Set before the page starts, which reads its test hooks once.
+function skipTitle() {
+    (globalThis.sansuTestHooks ??= {}).skipTitle = true;
 }
 
 // Runs body on a fresh page; afterwards the page must have raised no error and asked for nothing.

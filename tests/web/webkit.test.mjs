@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { measureEveryWindow, ruleLines, shownLines } from './fit.mjs';
+import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';
 import { colours, pageUrl, serve } from './support.mjs';
 
 const { black, red, lightBlue } = colours;
@@ -161,7 +161,7 @@ test('WebKit: the file starts, a move ends in its row, a window opens and closes
 // then on each breach of the policy is recorded in sansuViolations.
 const startedUnderPolicy = `
     const sheets = [...document.querySelectorAll('style')].map((s) => Boolean(s.sheet && s.sheet.cssRules.length));
-    const scripts = ['SANSU_ASSETS', 'SansuCore', 'SansuApp', 'SansuWindows'].filter((name) => !(name in globalThis));
+    const scripts = 'SANSU_ASSETS' in globalThis && document.documentElement.dataset.ready === 'true';
     globalThis.sansuViolations = [];
     window.addEventListener('securitypolicyviolation', (e) => sansuViolations.push(e.effectiveDirective + ' ' + e.blockedURI), true);
     return { sheets, scripts };`;
@@ -169,7 +169,7 @@ const startedUnderPolicy = `
 test('WebKit keeps the page to its policy from file://: it runs whole, and a request is refused', async () => {
     await inSession('POST', '/url', { url: pageUrl });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
-    assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: [] });
+    assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: true });
     // The windows with pictures (data: URLs): the program information and its notes.
     await press('Alt+h');
     await press('v');
@@ -192,7 +192,7 @@ test('WebKit, served over HTTP: the page lists its manifest and registers its wo
     try {
         await inSession('POST', '/url', { url });
         await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
-        assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: [] });
+        assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: true });
         assert.equal(await run('return document.querySelector("link[rel=manifest]").getAttribute("href")'),
             'manifest.webmanifest');
         await until(`return navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.active))`,
@@ -207,6 +207,7 @@ test('WebKit, served over HTTP: the page lists its manifest and registers its wo
 
 test('WebKit: every text of every window fits its box', async () => {
     await inSession('POST', '/url', { url: pageUrl });
+    assert.deepEqual(await until(titleCut, 'the title'), [], 'the title');
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     assert.deepEqual(await measureEveryWindow(run, until), []);
 });
@@ -214,7 +215,7 @@ test('WebKit: every text of every window fits its box', async () => {
 test('WebKit: the explanation of the colour options breaks into its designed lines', async () => {
     await inSession('POST', '/url', { url: pageUrl });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
-    await run("SansuApp.openWindow('KelvaOPT')");
+    await click('#IDM_Option');
     await until('return Boolean(document.getElementById("KelvaOPT"))', 'the colour options');
     assert.deepEqual(await run(`return (${shownLines})('#KelvaOPT [data-name="Label15"]')`), ruleLines);
 });
