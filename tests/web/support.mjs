@@ -105,12 +105,12 @@ export async function withPage(options, body) {
 }
 
 export function boardLabel(page) {
-    return page.locator('#board').getAttribute('aria-label');
+    return page.locator('#boardStatus').textContent();
 }
 
 export async function waitForBoardLabel(page, pattern, timeout = 60000) {
     await page.waitForFunction(
-        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('board').getAttribute('aria-label')),
+        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('boardStatus').textContent),
         [pattern.source, pattern.flags], { timeout });
 }
 

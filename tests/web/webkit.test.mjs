@@ -86,7 +86,7 @@ async function click(selector) {
     await inSession('POST', `/element/${Object.values(element)[0]}/click`, {});
 }
 
-const boardLabel = 'document.getElementById("board").getAttribute("aria-label")';
+const boardLabel = 'document.getElementById("boardStatus").textContent';
 const canvasAt = (points) => run(`
     const canvas = document.getElementById('board');
     const scale = canvas.width / canvas.getBoundingClientRect().width;

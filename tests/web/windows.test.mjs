@@ -233,7 +233,7 @@ test('the title first, then the main window about two seconds later, the title g
         const waited = mainAt - titleAt;
         assert.ok(waited >= 1950 && waited < 5000, `the main window came ${waited} ms after the title`);
         assert.equal(await page.locator('#Form2').count(), 0, 'the title is gone');
-        await page.waitForFunction(() => /^円を 3 等分した図/.test(document.getElementById('board').getAttribute('aria-label')));
+        await page.waitForFunction(() => /^円を 3 等分した図/.test(document.getElementById('boardStatus').textContent));
         assert.deepEqual(session.requests, []);
         assert.deepEqual(session.errors.map(String), []);
     } finally {

@@ -1,7 +1,8 @@
 // @ts-check
 // The board: a canvas over the module's pixel buffer, as many pixels as the canvas has device
-// pixels, named by the module's description; writing on it with the pointer; a move shown
-// pause by pause.
+// pixels, described in the module's words (announced as they change); writing on it with the
+// pointer; a move shown pause by pause.
+import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
 /** @typedef {import('./core.js').Core} Core */
@@ -22,6 +23,7 @@ export class Board {
         if (!context)
             throw new Error('the board has no 2D context');
         this.context = context;
+        this.status = byId('boardStatus');
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
         this.imageAt = 0;
@@ -60,9 +62,14 @@ export class Board {
         return Array.from(this.core.HEAP32.subarray(at, at + 4));
     }
 
+    // The board's words are its description and a polite live region: a move's start and end,
+    // a new count and a cleared board are announced; the board is busy while a move runs.
     describe()
     {
-        this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe(this.moving ? 1 : 0)));
+        const words = this.core.UTF8ToString(this.core._form1_describe(this.moving ? 1 : 0));
+        if (this.status.textContent !== words)
+            this.status.textContent = words;
+        this.canvas.setAttribute('aria-busy', String(this.moving));
     }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).

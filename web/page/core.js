@@ -38,6 +38,8 @@ import {asset} from './assets.js';
  * @property {(which: number) => number} _kelvaopt_chosen
  * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
  * @property {() => number} _gpriyn_baseFigureSvg
+ * @property {(rgb: number) => number} _words_colourName
+ * @property {(which: number, value: number) => number} _words_scrollValue
  */
 
 /**
