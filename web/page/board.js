@@ -2,6 +2,7 @@
 // The board: a canvas over the module's pixel buffer, as many pixels as the canvas has device
 // pixels, described in the module's words (announced as they change); writing on it with the
 // pointer; a move shown pause by pause.
+import {AccessibleNames} from './accessiblenames.js';
 import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
@@ -24,6 +25,7 @@ export class Board {
             throw new Error('the board has no 2D context');
         this.context = context;
         this.status = byId('boardStatus');
+        canvas.setAttribute('aria-label', new AccessibleNames(core).name('Form1', 'board'));
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
         this.imageAt = 0;
@@ -66,7 +68,7 @@ export class Board {
     // a new count and a cleared board are announced; the board is busy while a move runs.
     describe()
     {
-        const words = this.core.UTF8ToString(this.core._form1_describe(this.moving ? 1 : 0));
+        const words = this.core.UTF8ToString(this.core._form1_describe());
         if (this.status.textContent !== words)
             this.status.textContent = words;
         this.canvas.setAttribute('aria-busy', String(this.moving));
@@ -156,6 +158,7 @@ export class Board {
             showUpTo: (count) => core._board_showUpTo(count),
         };
         showFigures(figures, displayClock, () => this.putPixels(this.takeDirty()), () => {
+            core._form1_moveShown();
             this.moving = false;
             this.describe();
             done();

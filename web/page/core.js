@@ -17,14 +17,17 @@ import {asset} from './assets.js';
  * @property {() => number} _form1_delayCount
  * @property {() => number} _form1_moveMode
  * @property {() => void} _form1_activate
- * @property {() => void} _form1_command1
+ * @property {() => number} _form1_command1
  * @property {() => void} _form1_command2
  * @property {() => void} _form1_command3
  * @property {(value: number) => void} _form1_hscroll1
  * @property {(value: number) => void} _form1_hscroll2
  * @property {() => void} _form1_clearBoard
  * @property {(buttons: number, x: number, y: number) => void} _form1_write
- * @property {(moving: number) => number} _form1_describe
+ * @property {() => number} _form1_describe
+ * @property {() => void} _form1_moveShown
+ * @property {() => number} _form1_sectorCountText
+ * @property {() => number} _form1_moveModeText
  * @property {(width: number, height: number, devicePixelRatio: number) => void} _board_resize
  * @property {() => number} _board_pixels
  * @property {() => number} _board_width
@@ -38,6 +41,7 @@ import {asset} from './assets.js';
  * @property {(which: number) => number} _kelvaopt_chosen
  * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
  * @property {() => number} _gpriyn_baseFigureSvg
+ * @property {() => number} _design_json
  * @property {(rgb: number) => number} _words_colourName
  * @property {(which: number, value: number) => number} _words_scrollValue
  */

@@ -2,7 +2,7 @@
 // The main window Form1: the board, the controls, the menu bar and every handler. All figures,
 // colours and move steps come from the module; this only places things, passes input on and
 // shows the module's pixels.
-import {accessibleDescription} from './accessiblenames.js';
+import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
 import {byId} from './dom.js';
 import {HeldInput} from './heldinput.js';
@@ -39,12 +39,13 @@ export class Form1 {
         this.board = new Board(/** @type {HTMLCanvasElement} */ (byId('board')), core, layout);
         this.menuBar = new MenuBar(
             byId('menuBar'), this.menus(), (entry) => this.runCommand(entry), () => this.hscroll1.element);
+        const names = new AccessibleNames(core);
         /** @param {number} which @returns {(value: number) => string} */
         const valueText = (which) => (value) => core.UTF8ToString(core._words_scrollValue(which, value));
         this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, (value) => this.sectorCountChanged(value),
-            { valueText: valueText(1), description: accessibleDescription('Form1', 'HScroll1') });
+            { valueText: valueText(1), description: names.description('Form1', 'HScroll1') });
         this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, (value) => core._form1_hscroll2(value),
-            { valueText: valueText(2), description: accessibleDescription('Form1', 'HScroll2') });
+            { valueText: valueText(2), description: names.description('Form1', 'HScroll2') });
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,
@@ -53,7 +54,7 @@ export class Form1 {
 
         // The creation handler: the labels and scroll bars from the settings, then SetColors.
         core._form1_create();
-        byId('Label1').textContent = String(core._form1_sectorCount());
+        byId('Label1').textContent = core.UTF8ToString(core._form1_sectorCountText());
         this.hscroll1.value = core._form1_sectorCount();
         this.hscroll2.value = core._form1_delayCount();
         this.showMoveMode();
@@ -112,13 +113,13 @@ export class Form1 {
 
     get moving() { return this.board.moving; }
 
-    showMoveMode() { byId('Label3').textContent = this.core._form1_moveMode() === 1 ? '簡易移動' : '通常移動'; }
+    showMoveMode() { byId('Label3').textContent = this.core.UTF8ToString(this.core._form1_moveModeText()); }
 
     /** @param {number} value */
     sectorCountChanged(value)
     {
         this.core._form1_hscroll1(value);
-        byId('Label1').textContent = String(this.core._form1_sectorCount());
+        byId('Label1').textContent = this.core.UTF8ToString(this.core._form1_sectorCountText());
         this.board.paint();
     }
 

@@ -3,7 +3,7 @@
 // farewell, the colour dialog, the print question, the five document viewers and the three
 // information windows, each at its designed rectangle (twips, 15 per CSS pixel). Colours, figures
 // and stored settings come from the module, pictures and documents from the embedded assets.
-import {accessibleName} from './accessiblenames.js';
+import {AccessibleNames} from './accessiblenames.js';
 import {asset, picture} from './assets.js';
 import {ModalWindow, PrintPage, tell, Ui} from './windowframe.js';
 
@@ -60,6 +60,8 @@ export function showTitle(layout, done)
 export function createWindows(core, layout)
 {
     const ui = new Ui(layout);
+    const names = new AccessibleNames(core);
+    const accessibleName = (/** @type {string} */ window, /** @type {string} */ control) => names.name(window, control);
     const printPage = new PrintPage();
 
     /** @param {Program} program */
@@ -332,7 +334,7 @@ export function createWindows(core, layout)
         const text = ui.create('textarea', {
             name: 'Text1',
             rect: design.text,
-            attributes: { spellcheck: 'false', 'aria-label': design.caption || 'このプログラムについて' }
+            attributes: { spellcheck: 'false', 'aria-label': accessibleName(id, 'Text1') || design.caption }
         },
             w.client);
         text.value = design.designText;
