@@ -184,9 +184,9 @@ EMSCRIPTEN_KEEPALIVE double board_shownCount()
 }
 
 // Index of the first figure due later than `elapsed` µs after the move began.
-EMSCRIPTEN_KEEPALIVE double board_dueAfter(double elapsed)
+EMSCRIPTEN_KEEPALIVE double board_firstDueAfter(double elapsed)
 {
-    return double(recorded.dueAfter(elapsed));
+    return double(recorded.firstDueAfter(elapsed));
 }
 
 // When the figure at `index` is due, in µs after the move began.

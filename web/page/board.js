@@ -153,7 +153,7 @@ export class Board {
         const figures = {
             total: core._board_figureCount(),
             shown: () => core._board_shownCount(),
-            countDueBy: (elapsed) => core._board_dueAfter(elapsed),
+            countDueBy: (elapsed) => core._board_firstDueAfter(elapsed),
             dueAt: (index) => core._board_dueAt(index),
             showUpTo: (count) => core._board_showUpTo(count),
         };

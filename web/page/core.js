@@ -34,7 +34,7 @@ import {asset} from './assets.js';
  * @property {() => number} _board_height
  * @property {() => number} _board_figureCount
  * @property {() => number} _board_shownCount
- * @property {(elapsed: number) => number} _board_dueAfter
+ * @property {(elapsed: number) => number} _board_firstDueAfter
  * @property {(index: number) => number} _board_dueAt
  * @property {(end: number) => void} _board_showUpTo
  * @property {() => number} _board_takeDirty
