@@ -52,7 +52,7 @@ async function loadTime(file, ready) {
     return took;
 }
 
-const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('board')?.getAttribute('aria-label') ?? '');
+const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('boardStatus')?.textContent ?? '');
 const blankReady = () => document.readyState === 'complete';
 const blank = [], sansu = [];
 for (let i = 0; i < runs; ++i) {

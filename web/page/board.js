@@ -1,7 +1,9 @@
 // @ts-check
 // The board: a canvas over the module's pixel buffer, as many pixels as the canvas has device
-// pixels, named by the module's description; writing on it with the pointer; a move shown
-// pause by pause.
+// pixels, described in the module's words (announced as they change); writing on it with the
+// pointer; a move shown pause by pause.
+import {AccessibleNames} from './accessiblenames.js';
+import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
 /** @typedef {import('./core.js').Core} Core */
@@ -22,6 +24,8 @@ export class Board {
         if (!context)
             throw new Error('the board has no 2D context');
         this.context = context;
+        this.status = byId('boardStatus');
+        canvas.setAttribute('aria-label', new AccessibleNames(core).name('Form1', 'board'));
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
         this.imageAt = 0;
@@ -66,7 +70,15 @@ export class Board {
         return Array.from(this.core.HEAP32.subarray(at, at + 4));
     }
 
-    describe() { this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe())); }
+    // The board's words are its description and a polite live region: a move's start and end,
+    // a new count and a cleared board are announced; the board is busy while a move runs.
+    describe()
+    {
+        const words = this.core.UTF8ToString(this.core._form1_describe());
+        if (this.status.textContent !== words)
+            this.status.textContent = words;
+        this.canvas.setAttribute('aria-busy', String(this.moving));
+    }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).
     paint()

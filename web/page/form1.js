@@ -2,6 +2,7 @@
 // The main window Form1: the board, the controls, the menu bar and every handler. All figures,
 // colours and move steps come from the module; this only places things, passes input on and
 // shows the module's pixels.
+import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
 import {byId} from './dom.js';
 import {HeldInput} from './heldinput.js';
@@ -50,8 +51,13 @@ export class Form1 {
         this.board = new Board(/** @type {HTMLCanvasElement} */ (byId('board')), core, layout);
         this.menuBar = new MenuBar(
             byId('menuBar'), this.menus(), (entry) => this.runCommand(entry), () => this.hscroll1.element);
-        this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, (value) => this.sectorCountChanged(value));
-        this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, (value) => core._form1_hscroll2(value));
+        const names = new AccessibleNames(core);
+        /** @param {number} which @returns {(value: number) => string} */
+        const valueText = (which) => (value) => core.UTF8ToString(core._words_scrollValue(which, value));
+        this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, (value) => this.sectorCountChanged(value),
+            { valueText: valueText(1), description: names.description('Form1', 'HScroll1') });
+        this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, (value) => core._form1_hscroll2(value),
+            { valueText: valueText(2), description: names.description('Form1', 'HScroll2') });
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,

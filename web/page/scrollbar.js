@@ -17,15 +17,24 @@ export class ScrollBar {
      * @param {number} minimum
      * @param {number} maximum
      * @param {(value: number) => void} changed
+     * @param {{ valueText: (value: number) => string, description: string }} spoken what a value
+     *     means, and what the bar sets, for assistive technology
      */
-    constructor(element, minimum, maximum, changed)
+    constructor(element, minimum, maximum, changed, spoken)
     {
         this.element = element;
         this.minimum = minimum;
         this.maximum = maximum;
         this.value = minimum;
         this.changed = changed;
+        this.valueText = spoken.valueText;
         element.setAttribute('role', 'slider');
+        const description = document.createElement('span');
+        description.id = `${element.id}-description`;
+        description.hidden = true;
+        description.textContent = spoken.description;
+        element.after(description);
+        element.setAttribute('aria-describedby', description.id);
         element.setAttribute('aria-orientation', 'horizontal');
         element.setAttribute('aria-valuemin', String(minimum));
         element.setAttribute('aria-valuemax', String(maximum));
@@ -72,6 +81,7 @@ export class ScrollBar {
     showValue()
     {
         this.element.setAttribute('aria-valuenow', String(this.value));
+        this.element.setAttribute('aria-valuetext', this.valueText(this.value));
         const room = this.track.clientWidth - this.thumb.offsetWidth;
         const at = room > 0 ? (this.value - this.minimum) / (this.maximum - this.minimum) * room : 0;
         this.thumb.style.left = `${at}px`;
