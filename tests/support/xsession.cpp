@@ -7,6 +7,11 @@
 
 XSession::XSession() = default;
 
+XSession::XSession(const Options& options)
+    : options(options)
+{
+}
+
 XSession::~XSession()
 {
     stop();
@@ -17,7 +22,8 @@ bool XSession::start(QString* error)
     xvfb = std::make_unique<QProcess>();
     xvfb->setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1: Xvfb picks a free display and writes its number to standard output.
-    xvfb->start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+    const QString screen = QString("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
+    xvfb->start("Xvfb", { "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp" });
     if (!xvfb->waitForStarted(10000)) {
         *error = "Xvfb does not start: " + xvfb->errorString();
         return false;
@@ -33,6 +39,18 @@ bool XSession::start(QString* error)
         return false;
     }
     displayName = ":" + QString::fromLatin1(out).trimmed();
+    if (options.dpi > 0) {
+        int status = -1;
+        run("xprop", { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                         QString("Xft.dpi:\t%1\n").arg(options.dpi) },
+            &status);
+        if (status != 0) {
+            *error = "the resources with Xft.dpi could not be set";
+            return false;
+        }
+    }
+    if (!options.windowManager)
+        return true;
 
     windowManager = std::make_unique<QProcess>();
     windowManager->setProcessEnvironment(environment());
@@ -75,6 +93,8 @@ QProcessEnvironment XSession::environment() const
     env.insert("DISPLAY", displayName);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("WAYLAND_DISPLAY");
+    // The design's own size: every pixel the tests expect is at zoom 1.
+    env.insert("QT_SCALE_FACTOR", "1");
     return env;
 }
 
@@ -116,17 +136,20 @@ QRect XSession::windowGeometry(const QString& windowId) const
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
-QString XSession::startMainWindow(QProcess& program, const QString& executable, const QProcessEnvironment& env) const
+QString XSession::startMainWindow(
+    QProcess& program, const QString& executable, const QProcessEnvironment& env, const QStringList& arguments) const
 {
     program.setProcessEnvironment(env.isEmpty() ? environment() : env);
-    program.start(executable, {});
+    program.start(executable, arguments);
     if (!program.waitForStarted())
         return QString();
     QString id;
     const bool shown = waitFor([&] {
         id = findWindows("^算数「図解」　byR\\.Hollin$").value(0);
-        return !id.isEmpty() && property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ")
-            && property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
+        if (id.isEmpty() || !property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ"))
+            return false;
+        return !options.windowManager
+            || property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
     });
     return shown ? id : QString();
 }
