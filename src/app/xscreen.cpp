@@ -14,11 +14,9 @@ namespace xscreen {
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <typename T>
-Reply<T> reply(T* r)
+template <typename T> Reply<T> reply(T* r)
 {
     return Reply<T>(r, &std::free);
 }
@@ -143,8 +141,8 @@ std::optional<WorkArea> primaryWorkArea(const char* display)
 void fillWorkArea(xcb_connection_t* c, std::uint32_t window)
 {
     const Area a = workArea(c, firstScreen(c)).area;
-    const std::uint32_t values[] = { std::uint32_t(a.x), std::uint32_t(a.y), std::uint32_t(a.width),
-        std::uint32_t(a.height) };
+    const std::uint32_t values[]
+        = { std::uint32_t(a.x), std::uint32_t(a.y), std::uint32_t(a.width), std::uint32_t(a.height) };
     xcb_configure_window(c, window,
         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
     xcb_flush(c);

@@ -41,8 +41,9 @@ bool XSession::start(QString* error)
     displayName = ":" + QString::fromLatin1(out).trimmed();
     if (options.dpi > 0) {
         int status = -1;
-        run("xprop", { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
-                         QString("Xft.dpi:\t%1\n").arg(options.dpi) },
+        run("xprop",
+            { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                QString("Xft.dpi:\t%1\n").arg(options.dpi) },
             &status);
         if (status != 0) {
             *error = "the resources with Xft.dpi could not be set";
