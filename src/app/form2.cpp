@@ -49,7 +49,8 @@ void Form2::createControls()
     ui::place(ui::label(this, "Label2", "（円の面積の公式を等分法によって導く）", green), 1320, 1800, 4575, 255);
 
     QLabel* image = ui::label(this, "Image1", QString(), green);
-    image->setPixmap(QPixmap::fromImage(pictures::titlePicture()));
+    // Drawn at the screen's device pixel ratio, so that an enlarged title stays crisp.
+    image->setPixmap(QPixmap::fromImage(pictures::titlePicture(image->devicePixelRatioF())));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::place(image, 600, 2280, 1500, 1500);
 

@@ -32,7 +32,7 @@ void StartUp::showMainWindow()
     form1->showMaximized();
     // With no window manager the maximised state is only a property nobody acts on.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && !xscreen::windowManagerRuns(x11->connection()))
+    if (x11 && x11->connection() && !xscreen::windowManagerRuns(x11->connection()))
         xscreen::fillWorkArea(x11->connection(), form1->winId());
     emit mainWindowShown();
 }

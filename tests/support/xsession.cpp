@@ -5,6 +5,32 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+// Publishes Xft.dpi in the root window's resources (RESOURCE_MANAGER), as a desktop set to high
+// density does; Qt reads its device pixel ratio from it.
+bool publishDpi(const QString& display, int dpi)
+{
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const QByteArray resources = "Xft.dpi:\t" + QByteArray::number(dpi) + "\n";
+    xcb_generic_error_t* failed = xcb_request_check(c,
+        xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+            resources.size(), resources.data()));
+    const bool published = !failed;
+    std::free(failed);
+    xcb_disconnect(c);
+    return published;
+}
+} // namespace
+
 XSession::XSession() = default;
 
 XSession::XSession(const Options& options)
@@ -23,7 +49,8 @@ bool XSession::start(QString* error)
     xvfb->setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1: Xvfb picks a free display and writes its number to standard output.
     const QString screen = QString("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
-    xvfb->start("Xvfb", { "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp" });
+    // -noreset: the server keeps the root window's properties when its last client leaves.
+    xvfb->start("Xvfb", { "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset" });
     if (!xvfb->waitForStarted(10000)) {
         *error = "Xvfb does not start: " + xvfb->errorString();
         return false;
@@ -39,16 +66,9 @@ bool XSession::start(QString* error)
         return false;
     }
     displayName = ":" + QString::fromLatin1(out).trimmed();
-    if (options.dpi > 0) {
-        int status = -1;
-        run("xprop",
-            { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
-                QString("Xft.dpi:\t%1\n").arg(options.dpi) },
-            &status);
-        if (status != 0) {
-            *error = "the resources with Xft.dpi could not be set";
-            return false;
-        }
+    if (options.dpi > 0 && !publishDpi(displayName, options.dpi)) {
+        *error = "the resources with Xft.dpi could not be set";
+        return false;
     }
     if (!options.windowManager)
         return true;
