@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -64,9 +68,39 @@ QRect twips(int left, int top, int width, int height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
+namespace {
+// Grows a span to at least the given length, about the side the text is aligned to.
+void grow(int& start, int& length, int needed, bool fromStart, bool centred)
+{
+    const int more = needed - length;
+    if (more <= 0)
+        return;
+    if (centred)
+        start -= more / 2;
+    else if (!fromStart)
+        start -= more;
+    length = needed;
+}
+} // namespace
+
 void place(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(twips(left, top, width, height));
+    QRect box = twips(left, top, width, height);
+    // A line of text that just fills its box at the design's size reaches past it by part of a
+    // pixel, hidden there by the glyphs' hinting; enlarged, the glyphs are drawn from their true
+    // outlines and the text's end or top would be cut off. Enlarged, a label's box therefore holds
+    // at least the text's advance and line height, grown on the side away from its alignment.
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label && !label->wordWrap() && !label->text().isEmpty() && control->devicePixelRatioF() != 1) {
+        const QSizeF text = QFontMetricsF(label->font()).size(0, label->text());
+        const QMargins m = label->contentsMargins();
+        const Qt::Alignment a = label->alignment();
+        int x = box.x(), y = box.y(), w = box.width(), h = box.height();
+        grow(x, w, int(std::ceil(text.width())) + m.left() + m.right(), a & Qt::AlignLeft, a & Qt::AlignHCenter);
+        grow(y, h, int(std::ceil(text.height())) + m.top() + m.bottom(), a & Qt::AlignTop, a & Qt::AlignVCenter);
+        box = QRect(x, y, w, h);
+    }
+    control->setGeometry(box);
 }
 
 void placeWindow(QWidget* window, int left, int top, int width, int height)
