@@ -92,6 +92,10 @@ private slots:
                   new Help1(&main), new Mokuteki(&main), new Kaihatu({}, &main), new Syuryo(&main), new Bye(&main) };
         for (Document d : { Document::About, Document::MyPROG, Document::SaiHaihu, Document::Sousa, Document::Jugyo })
             windows.push_back(new DocumentViewer(d, &main));
+        for (QWidget* window : windows) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
         QStringList cut;
         int seen = 0;
         for (QWidget* window : windows)
