@@ -30,6 +30,12 @@ const browser = await chromium.launch({
 
 async function fresh() {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    // The page's test hook hands over the module, for the figures below.
+    await context.addInitScript(() => {
+        (globalThis.sansuTestHooks ??= {}).loaded = (core) => {
+            globalThis.benchCore = core;
+        };
+    });
     const page = await context.newPage();
     return { context, page };
 }
@@ -46,7 +52,7 @@ async function loadTime(file, ready) {
     return took;
 }
 
-const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('board')?.getAttribute('aria-label') ?? '');
+const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('boardStatus')?.textContent ?? '');
 const blankReady = () => document.readyState === 'complete';
 const blank = [], sansu = [];
 for (let i = 0; i < runs; ++i) {
@@ -84,7 +90,7 @@ async function showMove(page, countFrames = true) {
         const frames = globalThis.benchFrames.filter((t) => t >= start && t <= start + shown.duration);
         const intervals = frames.slice(1).map((t, i) => t - frames[i]);
         const refresh = [...intervals].sort((a, b) => a - b)[Math.floor(intervals.length / 2)];
-        const core = globalThis.SansuApp.core;
+        const core = globalThis.benchCore;
         return {
             compute: performance.getEntriesByName('sansu-move-compute')[0].duration,
             shown: shown.duration,

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/screenpixels.h"
+#include "model/design.h"
 
 namespace {
 QAccessibleInterface* boardFactory(const QString& className, QObject* object)
@@ -13,7 +14,8 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object)
 } // namespace
 
 BoardAccessible::BoardAccessible(Board* board)
-    : QAccessibleWidget(board, QAccessible::Graphic, QStringLiteral("黒板"))
+    : QAccessibleWidget(
+        board, QAccessible::Graphic, QString::fromUtf8(design::control("Form1", "board").accessibleName))
 {
 }
 

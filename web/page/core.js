@@ -1,0 +1,58 @@
+// @ts-check
+// The WebAssembly module (web/core): every figure, colour, setting and move step of the program.
+import SansuCore from 'sansu-core';
+
+import {asset} from './assets.js';
+
+/**
+ * What the page uses of the module: its memory, its one runtime helper and the exports of
+ * web/core/*.cpp.
+ * @typedef {object} Core
+ * @property {Uint8Array<ArrayBuffer>} HEAPU8
+ * @property {Int32Array<ArrayBuffer>} HEAP32
+ * @property {(pointer: number) => string} UTF8ToString
+ * @property {() => void} _form1_create
+ * @property {() => number} _form1_twipsPerPixel
+ * @property {() => number} _form1_sectorCount
+ * @property {() => number} _form1_delayCount
+ * @property {() => number} _form1_moveMode
+ * @property {() => void} _form1_activate
+ * @property {() => number} _form1_command1
+ * @property {() => void} _form1_command2
+ * @property {() => void} _form1_command3
+ * @property {(value: number) => void} _form1_hscroll1
+ * @property {(value: number) => void} _form1_hscroll2
+ * @property {() => void} _form1_clearBoard
+ * @property {(buttons: number, x: number, y: number) => void} _form1_write
+ * @property {() => number} _form1_describe
+ * @property {() => void} _form1_moveShown
+ * @property {() => number} _form1_sectorCountText
+ * @property {() => number} _form1_moveModeText
+ * @property {(width: number, height: number, devicePixelRatio: number) => void} _board_resize
+ * @property {() => number} _board_pixels
+ * @property {() => number} _board_width
+ * @property {() => number} _board_height
+ * @property {() => number} _board_figureCount
+ * @property {() => number} _board_shownCount
+ * @property {(elapsed: number) => number} _board_firstDueAfter
+ * @property {(index: number) => number} _board_dueAt
+ * @property {(end: number) => void} _board_showUpTo
+ * @property {() => number} _board_takeDirty
+ * @property {(which: number) => number} _kelvaopt_chosen
+ * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
+ * @property {() => number} _gpriyn_baseFigureSvg
+ * @property {() => number} _design_json
+ * @property {(rgb: number) => number} _words_colourName
+ * @property {(which: number, value: number) => number} _words_scrollValue
+ */
+
+/**
+ * The module, compiled from its code as the build embedded it: given as bytes, it is never
+ * fetched (the page's policy forbids every request).
+ * @returns {Promise<Core>}
+ */
+export function loadCore()
+{
+    const code = asset('sansu-core.wasm') || '';
+    return SansuCore({ wasmBinary: Uint8Array.from(atob(code), (c) => c.charCodeAt(0)) });
+}

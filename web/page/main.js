@@ -1,0 +1,37 @@
+// @ts-check
+// The page's start: the module, then the title, then the main window.
+import {loadCore} from './core.js';
+import {Form1} from './form1.js';
+import {Layout} from './layout.js';
+import {offerOffline} from './offline.js';
+import {createWindows, showTitle} from './windows.js';
+
+/**
+ * What a browser test or the benchmark may set before the page starts (by an init script): skip
+ * the title, stand in for the other windows, be given the module. A user's page has none of it.
+ * @typedef {object} TestHooks
+ * @property {boolean} [skipTitle]
+ * @property {import('./windows.js').Windows} [windows]
+ * @property {(core: import('./core.js').Core) => void} [loaded]
+ */
+
+async function start()
+{
+    const hooks = /** @type {{ sansuTestHooks?: TestHooks }} */ (globalThis).sansuTestHooks || {};
+    const core = await loadCore();
+    if (hooks.loaded)
+        hooks.loaded(core);
+    const layout = new Layout(core._form1_twipsPerPixel());
+    const form1 = new Form1(core, layout, hooks.windows || createWindows(core, layout));
+    if (hooks.skipTitle)
+        form1.show();
+    else
+        showTitle(layout, () => form1.show());
+    document.documentElement.dataset.ready = 'true';
+}
+
+offerOffline();
+if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', start);
+else
+    start();
