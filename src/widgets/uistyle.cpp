@@ -108,6 +108,15 @@ public:
             int x = box.x(), y = box.y(), w = box.width(), h = box.height();
             grow(x, w, int(std::ceil(text.width())) + m.left() + m.right(), a & Qt::AlignLeft, a & Qt::AlignHCenter);
             grow(y, h, int(std::ceil(text.height())) + m.top() + m.bottom(), a & Qt::AlignTop, a & Qt::AlignVCenter);
+            // Some glyphs reach above the line's top; text set at the top of its box keeps its
+            // place and gets that much room above it.
+            const QFontMetricsF metrics(label->font());
+            const int above = int(std::ceil(-metrics.tightBoundingRect(label->text()).top() - metrics.ascent()));
+            if ((a & Qt::AlignTop) && above > 0) {
+                y -= above;
+                h += above;
+                label->setContentsMargins(m.left(), m.top() + above, m.right(), m.bottom());
+            }
             label->setGeometry(x, y, w, h);
         }
         label->removeEventFilter(this);

@@ -104,7 +104,8 @@ private slots:
                     continue;
                 ++seen;
                 const qreal ratio = label->devicePixelRatioF();
-                const QRect box = label->contentsRect();
+                // The label shows what lies within its rectangle (its text is laid out inside its margins).
+                const QRect box = label->rect();
                 const QRect inside(QPoint(std::floor(box.left() * ratio), std::floor(box.top() * ratio)),
                     QPoint(std::ceil((box.right() + 1) * ratio) - 1, std::ceil((box.bottom() + 1) * ratio) - 1));
                 const QRect ink = inkOf(label);
