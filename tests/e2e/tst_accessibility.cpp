@@ -405,5 +405,125 @@ private slots:
     }
 };
 
+// Fitted to a 1920 × 1080 projector (zoom 2.25), the program's own accessible objects give their
+// places in the screen's pixels, where a magnifier has to look.
+class FittedAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    XSession x { { QSize(1920, 1080), true, 0 } };
+    AtspiSession atspi;
+    QProcess program;
+
+    QJsonObject object(const QString& windowName, const QString& role, const QString& name)
+    {
+        for (const QJsonObject& o : atspi.tree(application))
+            if (o.value("window").toString() == windowName && o.value("role").toString() == role
+                && o.value("name").toString() == name)
+                return o;
+        return {};
+    }
+
+    // Each edge within two screen pixels: Qt rounds a window's place to its logical pixels, which
+    // are 2.25 screen pixels here.
+    static bool near(const QRect& a, const QRect& b)
+    {
+        return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2
+            && std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+    }
+
+    QRect extents(const QJsonObject& o)
+    {
+        const QJsonArray e = o.value("extents").toArray();
+        return QRect(e.at(0).toInt(), e.at(1).toInt(), e.at(2).toInt(), e.at(3).toInt());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+        QVERIFY2(atspi.start(x.display(), &error), qPrintable(error));
+        QProcessEnvironment env = atspi.environment(x.environment());
+        env.remove("QT_SCALE_FACTOR");
+        QVERIFY2(!x.startMainWindow(program, SANSU_EXECUTABLE, env).isEmpty(), "the main window did not appear");
+    }
+
+    void cleanupTestCase()
+    {
+        XSession::end(program);
+        atspi.stop();
+        x.stop();
+    }
+
+    // The board fills the window below the menu bar: the whole width of the screen, down to its
+    // bottom edge.
+    void boardIsWhereItIsSeen()
+    {
+        QRect board;
+        XSession::waitFor([&] {
+            board = extents(object(mainTitle, "image", "黒板"));
+            return !board.isEmpty();
+        });
+        // Below openbox's title bar (19 pixels) and the menu bar, which the zoom makes 2.25 times as tall.
+        QVERIFY2(near(board, QRect(QPoint(0, 59), QPoint(1919, 1079))),
+            qPrintable(QString("the board is at %1,%2 %3×%4")
+                           .arg(board.x())
+                           .arg(board.y())
+                           .arg(board.width())
+                           .arg(board.height())));
+    }
+
+    // The purpose window and its text box.
+    void windowAndTextBoxAreWhereTheyAreSeen()
+    {
+        // "ﾍﾙﾌﾟ(&H)", then "目的(&M)".
+        x.run("xdotool", { "key", "--clearmodifiers", "alt+h" });
+        x.run("xdotool", { "key", "--clearmodifiers", "m" });
+        QRect window;
+        QVERIFY2(XSession::waitFor([&] {
+            const QString id = x.findWindows("^このプログラムの目的$").value(0);
+            window = id.isEmpty() ? QRect() : x.windowGeometry(id);
+            return !window.isEmpty();
+        }),
+            "the viewer did not open");
+        QJsonObject dialog;
+        XSession::waitFor([&] {
+            for (const QJsonObject& o : atspi.tree(application))
+                if (o.value("role").toString() == "dialog" && o.value("depth").toInt() == 0)
+                    dialog = o;
+            return !dialog.isEmpty();
+        });
+        const QRect told = extents(dialog);
+        QVERIFY2(near(told, window),
+            qPrintable(QString("the window is at %1,%2 %3×%4, AT-SPI says %5,%6 %7×%8")
+                           .arg(window.x())
+                           .arg(window.y())
+                           .arg(window.width())
+                           .arg(window.height())
+                           .arg(told.x())
+                           .arg(told.y())
+                           .arg(told.width())
+                           .arg(told.height())));
+        QJsonObject text;
+        XSession::waitFor([&] {
+            for (const QJsonObject& o : atspi.tree(application))
+                if (o.value("window").toString() == dialog.value("name").toString()
+                    && o.value("role").toString() == "text")
+                    text = o;
+            return !text.isEmpty();
+        });
+        // The text box is at 16, 40 in the window, 297 × 137 design pixels.
+        const QRect box = extents(text);
+        QVERIFY2(near(box, QRect(window.topLeft() + QPoint(36, 90), QSize(668, 308))),
+            qPrintable(QString("the text box is at %1,%2 %3×%4")
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())));
+    }
+};
+
 SANSU_TEST(AccessibilityTest)
+SANSU_TEST(FittedAccessibilityTest)
 #include "tst_accessibility.moc"
