@@ -46,26 +46,29 @@ export async function closeBrowser() {
 // Opens the page in a fresh context and waits until the main window shows the first circle.
 // `requests` collects every request other than the page itself; the test asserts it is empty.
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
-// at once, before the title has made way for the main window.
+// at once, before the title has made way for the main window. `scale` is the page's ?scale=
+// (the design's own size unless a test says otherwise; null: none, the page fits its viewport);
+// `hasTouch` makes a touch screen.
 export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
-    waitForBoard = true } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
+    waitForBoard = true, scale = '1', hasTouch = false } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
     if (beforeLoad) await context.addInitScript(beforeLoad);
+    const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();
-        if (url === pageUrl) return route.continue();
+        if (url === address) return route.continue();
         requests.push(url);
         return route.abort();
     });
     const page = await context.newPage();
     page.on('request', (request) => {
         const url = request.url();
-        if (url !== pageUrl && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
+        if (url !== address && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
     });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
-    await page.goto(pageUrl);
+    await page.goto(address);
     if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
 }

@@ -121,7 +121,7 @@ after(async () => {
 });
 
 test('WebKit: the file starts, a move ends in its row, a window opens and closes, a document shows', async () => {
-    await inSession('POST', '/url', { url: pageUrl });
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
         [red, red, lightBlue, black], 'the circle of three');

@@ -7,6 +7,7 @@
 #include "figure/sectors.h"
 
 #include "figure/units.h"
+#include "figure/zoom.h"
 
 #include <emscripten.h>
 
@@ -145,6 +146,13 @@ EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
         recorded.setFillColour(Black);
         recorded.circle(x, y, 60, Black);
     }
+}
+
+// The factor the page shows the design at in a viewport of width × height CSS pixels: `pinned`
+// where the address asks for one (a positive number), else the fit.
+EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinned)
+{
+    return pinned > 0 ? pinned : zoom::fit(width, height);
 }
 
 // What the board shows, in words; `moving` while a move is still being shown.

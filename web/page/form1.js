@@ -23,6 +23,10 @@
     let ended = false;
     let modal = false;
     let boardImage = null;
+    // The factor the whole design is shown at (the page's CSS zoom): fitted to the viewport, or
+    // pinned by the address's ?scale=F.
+    let zoom = 1;
+    const pinnedZoom = Number(new URLSearchParams(location.search).get('scale'));
 
     // ---- The board ----
 
@@ -74,14 +78,23 @@
 
     // The canvas's size in device pixels: the browser's own count where it has one that fits
     // the ratio (headless Chromium reports CSS pixels there), else the CSS size times the ratio.
+    // The observer's content box is in the design's pixels, before the zoom, in every engine.
+    let boardBox = null;
     function fitBoard(entry) {
         const dpr = window.devicePixelRatio || 1;
-        const css = entry ? entry.contentRect : canvas.getBoundingClientRect();
-        let width = Math.round(css.width * dpr), height = Math.round(css.height * dpr);
+        if (entry) boardBox = entry.contentRect;
+        const css = boardBox || { width: canvas.clientWidth, height: canvas.clientHeight };
+        const ratio = zoom * dpr;
+        let width = Math.round(css.width * ratio), height = Math.round(css.height * ratio);
         const box = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
         if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1)
             [width, height] = [box.inlineSize, box.blockSize];
-        resizeBoard(width, height, dpr);
+        resizeBoard(width, height, ratio);
+    }
+
+    function fitZoom() {
+        zoom = core._form1_zoom(window.innerWidth, window.innerHeight, pinnedZoom);
+        document.documentElement.style.setProperty('--zoom', String(zoom));
     }
 
     const sizeWatcher = new ResizeObserver((entries) => fitBoard(entries[entries.length - 1]));
@@ -241,7 +254,7 @@
             this.left.addEventListener('pointerdown', (e) => this.press(e, this.left, -1));
             this.right.addEventListener('pointerdown', (e) => this.press(e, this.right, 1));
             this.track.addEventListener('pointerdown', (e) => {
-                if (e.target === this.track) this.press(e, null, e.clientX < this.thumb.getBoundingClientRect().left ? -1 : 1);
+                if (e.target === this.track) this.press(e, null, e.offsetX / zoom < this.thumb.offsetLeft ? -1 : 1);
             });
             this.thumb.addEventListener('pointerdown', (e) => this.drag(e));
             element.addEventListener('keydown', (e) => this.key(e));
@@ -306,9 +319,10 @@
             if (e.button !== 0) return;
             e.preventDefault();
             this.element.focus();
-            const grabbedAt = e.clientX - this.thumb.getBoundingClientRect().left;
+            // Positions in the design's pixels: the pointer's travel divided by the zoom.
+            const grabbedLeft = this.thumb.offsetLeft, grabbedX = e.clientX;
             const room = () => this.track.clientWidth - this.thumb.offsetWidth;
-            const offset = (clientX) => Math.min(room(), Math.max(0, clientX - this.track.getBoundingClientRect().left - grabbedAt));
+            const offset = (clientX) => Math.min(room(), Math.max(0, grabbedLeft + (clientX - grabbedX) / zoom));
             const move = (m) => {
                 this.thumb.style.left = `${offset(m.clientX)}px`;
             };
@@ -349,8 +363,8 @@
         const eraser = e.pointerType === 'pen' && (e.buttons & 32) !== 0;
         const buttons = eraser ? 2 : e.buttons;
         if (buttons !== 1 && buttons !== 2) return;
-        const box = canvas.getBoundingClientRect();
-        core._form1_write(buttons, (e.clientX - box.left) * twipsPerPixel, (e.clientY - box.top) * twipsPerPixel);
+        // The offset is in the viewport's pixels, the board's twips are the design's.
+        core._form1_write(buttons, e.offsetX / zoom * twipsPerPixel, e.offsetY / zoom * twipsPerPixel);
         paint();
     }
 
@@ -699,6 +713,13 @@
         core = await globalThis.SansuCore();
         app.core = core;
         twipsPerPixel = core._form1_twipsPerPixel();
+        fitZoom();
+        // A turned tablet, a resized window, the browser's zoom: the design fits again and the
+        // board is drawn again at its new size.
+        window.addEventListener('resize', () => {
+            fitZoom();
+            if (!mainWindow.hidden) fitBoard(null);
+        });
         for (const element of client.querySelectorAll('[data-twips]')) place(element, element.dataset.twips.split(' ').map(Number));
         buildMenus();
         HScroll1 = new ScrollBar($('HScroll1'), 3, 250, sectorCountChanged);
