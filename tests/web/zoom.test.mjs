@@ -6,7 +6,7 @@
 // y 133 .. 235 of the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, launch, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
+import { closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -144,3 +144,99 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, zoom,
                 assert.ok(Math.abs(band[side] - want[side]) <= 2, `the band's ${side} is ${band[side]}, not ${want[side]}`);
         }));
 }
+
+// Every window of the program in turn, each opened by a click where a pupil would click (the
+// menu bar, the menu item, the picture button), `check`ed while it is open, and closed by its
+// button: the title first, the menus, the windows, the viewer over the program information,
+// the farewell last.
+async function everyWindow(options, check) {
+    const session = await openPage({ ...options, waitForBoard: false });
+    const { page } = session;
+    try {
+        await page.locator('#Form2').waitFor();
+        await check(page, 'Form2');
+        await waitForBoardLabel(page, /^円を 3 等分した図/);
+        await check(page, 'Form1');
+        for (const menu of ['IDM_File', 'IDM_Help']) {
+            await page.click(`#${menu}`);
+            await check(page, menu);
+            await page.keyboard.press('Escape');
+        }
+        const windows = [
+            { id: 'GPriYN', via: ['IDM_GPyn'], close: 'Command2' },
+            { id: 'KelvaOPT', via: ['IDM_Option'], close: 'Command6' },
+            { id: 'help1', via: ['IDM_Help', 'IDM_Atention'], close: 'Command1' },
+            { id: 'Mokuteki', via: ['IDM_Help', 'IDM_Mokuteki'], close: 'Command1' },
+            { id: 'Kaihatu', via: ['IDM_Help', 'IDM_QXKaihatu'], close: 'Command1',
+                inner: { id: 'About', via: '[data-name="PictureButton"]', close: 'Command1' } },
+            { id: 'MyPROG', via: ['IDM_Help', 'IDM_MYprg'], close: 'Command1' },
+            { id: 'Sousa', via: ['IDM_Help', 'IDM_Sousa'], close: 'Command1' },
+            { id: 'Jugyo', via: ['IDM_Help', 'IDM_Jugyo'], close: 'Command1' },
+            { id: 'SaiHaihu', via: ['IDM_Help', 'IDM_Haihu'], close: 'Command1' },
+            { id: 'Syuryo', via: ['IDM_File', 'IDM_Syuryo'] },
+        ];
+        for (const { id, via, close, inner } of windows) {
+            for (const item of via) await page.click(`#${item}`);
+            await page.locator(`#${id}`).waitFor();
+            await check(page, id);
+            if (inner) {
+                await page.click(`#${id} ${inner.via}`);
+                await page.locator(`#${inner.id}`).waitFor();
+                await check(page, inner.id);
+                await page.click(`#${inner.id} [data-name="${inner.close}"]`);
+                await page.locator(`#${inner.id}`).waitFor({ state: 'detached' });
+            }
+            if (!close) break;
+            await page.click(`#${id} [data-name="${close}"]`);
+            await page.locator(`#${id}`).waitFor({ state: 'detached' });
+        }
+        await page.click('#Syuryo [data-name="Command1"]');
+        await page.locator('#Bye').waitFor();
+        await check(page, 'Bye');
+        assert.deepEqual(session.errors.map(String), []);
+        assert.deepEqual(session.requests, [], 'the page made no request');
+    } finally {
+        await session.close();
+    }
+}
+
+test('at 320 × 320 every control of every window lies inside the viewport', () =>
+    everyWindow({ width: 320, height: 320, scale: null }, (page, what) => assertInViewport(page, 320, 320, what)));
+
+// The hit area of each button, scroll-bar arrow and thumb shown: a square of 24 × 24 CSS
+// pixels, from the leftmost and topmost pixel where the control takes the pointer on its middle
+// lines, all of whose pixels reach the control (probed six by six, corners included).
+function smallTargets(page, windowId) {
+    return page.evaluate((windowId) => {
+        const reaches = (element, x, y) => {
+            const hit = document.elementFromPoint(x, y);
+            return Boolean(hit) && element.contains(hit);
+        };
+        const small = [];
+        const targets = document.getElementById(windowId)
+            .querySelectorAll('button, [role="button"], .scrollbar .arrow, .scrollbar .thumb');
+        for (const element of [...targets].filter((e) => e.checkVisibility())) {
+            const r = element.getBoundingClientRect();
+            const cx = Math.floor((r.left + r.right) / 2), cy = Math.floor((r.top + r.bottom) / 2);
+            let left = cx, top = cy;
+            while (reaches(element, left - 1, cy)) left -= 1;
+            while (reaches(element, cx, top - 1)) top -= 1;
+            let whole = true;
+            for (let i = 0; i < 6; ++i)
+                for (let j = 0; j < 6; ++j)
+                    if (!reaches(element, left + Math.round(i * 23 / 5), top + Math.round(j * 23 / 5))) whole = false;
+            if (!whole) {
+                const dialog = element.closest('dialog, [id]');
+                small.push(`${dialog ? dialog.id : ''} ${element.dataset.name || element.className || element.id}`);
+            }
+        }
+        return small;
+    }, windowId);
+}
+
+test('on a touch screen at the design\'s own size every button, arrow and thumb takes a fingertip of 24 px', () =>
+    everyWindow({ width: 1024, height: 768, scale: '1', hasTouch: true }, async (page, what) => {
+        // An open menu covers the controls under it; it has no buttons of its own.
+        if (what.startsWith('IDM_')) return;
+        assert.deepEqual(await smallTargets(page, what), [], `${what}: controls smaller than 24 × 24`);
+    }));
