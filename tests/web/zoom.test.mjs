@@ -17,7 +17,8 @@ const sizes = [
     // A 3840 × 2160 screen at device ratio 2 is a viewport of 1920 × 1080 CSS pixels.
     { name: '3840 × 2160 at ratio 2', width: 1920, height: 1080, deviceScaleFactor: 2, zoom: 2.25, line: 5 },
     { name: '1024 × 768 with touch', width: 1024, height: 768, hasTouch: true, zoom: 1.6, line: 2 },
-    { name: '768 × 1024', width: 768, height: 1024, zoom: 1.2, line: 1 },
+    // A tablet turned upright while the page is open: it fits the new viewport.
+    { name: '768 × 1024, turned from 1024 × 768', width: 768, height: 1024, turnedFrom: [1024, 768], zoom: 1.2, line: 1 },
     { name: '844 × 390', width: 844, height: 390, zoom: 0.8125, line: 1 },
     { name: '390 × 844', width: 390, height: 844, zoom: 0.609375, line: 1 },
 ];
@@ -66,9 +67,14 @@ async function assertInViewport(page, width, height, what) {
     assert.deepEqual(outside, [], `${what}: controls outside the ${width} × ${height} viewport`);
 }
 
-for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, zoom, line } of sizes) {
+for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turnedFrom, zoom, line } of sizes) {
+    const [openWidth, openHeight] = turnedFrom || [width, height];
     test(`fitted to ${name}: z = ${zoom}, the main window whole, circle, outline, band and writing to scale`, () =>
-        withPage({ width, height, deviceScaleFactor, hasTouch, scale: null }, async (page) => {
+        withPage({ width: openWidth, height: openHeight, deviceScaleFactor, hasTouch, scale: null }, async (page) => {
+            if (turnedFrom) {
+                await page.setViewportSize({ width, height });
+                await page.waitForFunction((w) => document.getElementById('board').width === w, width);
+            }
             // The main window and every control of it inside the viewport, at the zoom.
             await assertInViewport(page, width, height, 'the main window');
             const form = await page.locator('#Form1').boundingBox();
