@@ -31,11 +31,17 @@ const browser = await chromium.launch({
         '--disable-sync', '--disable-quic'],
 });
 
+// A page whose module, once loaded, is kept where the benchmark reads a move's counts.
 async function fresh(viewport = { width: 1280, height: 800 }) {
     const context = await browser.newContext({ viewport });
+    await context.addInitScript(() => {
+        globalThis.sansuTestHooks = { core: (core) => { globalThis.benchCore = core; } };
+    });
     const page = await context.newPage();
     return { context, page };
 }
+// The page at the design's own size, as the figures below were first taken.
+const pageAtOne = `${pathToFileURL(pageFile).href}?scale=1`;
 
 const floorFile = join(dirname(blankFile), 'floor.html');
 writeFileSync(floorFile, `<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>floor</title>
@@ -58,7 +64,7 @@ globalThis.runFloor = (ms) => new Promise((done) => {
 async function loadTime(file, ready) {
     const { context, page } = await fresh();
     const started = performance.now();
-    await page.goto(pathToFileURL(file).href);
+    await page.goto(file === pageFile ? pageAtOne : pathToFileURL(file).href);
     await page.waitForFunction(ready, null, { polling: 'raf' });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
     const took = performance.now() - started;
@@ -75,7 +81,7 @@ for (let i = 0; i < runs; ++i) {
 }
 
 async function setUp(page, sectorsRight, speedKey) {
-    await page.goto(pathToFileURL(pageFile).href);
+    await page.goto(pageAtOne);
     await page.waitForFunction(circleReady);
     if (sectorsRight === 'End') await page.keyboard.press('End');
     else for (let i = 0; i < sectorsRight; ++i) await page.keyboard.press('ArrowRight');
@@ -104,7 +110,7 @@ async function showMove(page, countFrames = true) {
         const frames = globalThis.benchFrames.filter((t) => t >= start && t <= start + shown.duration);
         const intervals = frames.slice(1).map((t, i) => t - frames[i]);
         const refresh = [...intervals].sort((a, b) => a - b)[Math.floor(intervals.length / 2)];
-        const core = globalThis.SansuApp.core;
+        const core = globalThis.benchCore;
         return {
             compute: performance.getEntriesByName('sansu-move-compute')[0].duration,
             shown: shown.duration,
@@ -160,7 +166,7 @@ async function busyDuring(context, page, body) {
 // pixels put on the canvas (the dirty rectangles) while it was shown.
 async function pacedAt(query, viewport) {
     const { context, page } = await fresh(viewport);
-    await page.addInitScript(() => {
+    await context.addInitScript(() => {
         globalThis.benchPixels = 0;
         const put = CanvasRenderingContext2D.prototype.putImageData;
         CanvasRenderingContext2D.prototype.putImageData = function (image, x, y, ...dirty) {

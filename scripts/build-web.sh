@@ -4,7 +4,8 @@
 #   scripts/build-web.sh
 # The pictures (drawn by the desktop's own picture code, sansu-webassets) and the five documents
 # (the CP932 files the desktop ships) come from the desktop build, which therefore runs first;
-# they are inlined into the page as globalThis.SANSU_ASSETS, as is every file in build-web/assets/.
+# they are inlined into the page as globalThis.SANSU_ASSETS. The page's modules are bundled with
+# esbuild from web/package-lock.json (installed into web/node_modules when the lock file is newer).
 # Beside the page: a web app manifest and a service worker, used when it is served over HTTP.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,9 +24,10 @@ done
 emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 \
     || emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-web/core
-mkdir -p build-web/assets
+[ web/node_modules/.package-lock.json -nt web/package-lock.json ] \
+    || (cd web && npm ci --no-audit --no-fund --loglevel=error)
 node web/tools/bundle.mjs --page web/page --module build-web/core/sansu-core.js \
-    --assets build-web/assets "${pictures[@]}" "${documents[@]}" --out build-web/sansu-zukai.html
+    "${pictures[@]}" "${documents[@]}" --out build-web/sansu-zukai.html
 version=$(sha256sum build-web/sansu-zukai.html | cut -c1-16)
 sed "s/@VERSION@/$version/" web/offline/sw.js > build-web/sw.js
 cp web/offline/manifest.webmanifest build/web-assets/icon-192.png build/web-assets/icon-512.png build-web/

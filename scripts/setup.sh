@@ -26,8 +26,10 @@ if [ "$mode" = test ]; then
     command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "$mode" = web ]; then
-    # The page's pictures and documents come from the desktop build, so it needs Qt too.
+    # The page's pictures and documents come from the desktop build, so it needs Qt too; its
+    # bundler comes from npm.
     packages+=(emscripten)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()
@@ -57,6 +59,8 @@ run)
 test)
     cmake --build --preset default
     scripts/check-format.sh
+    # The page's lint and type check, with the tools pinned in web/package-lock.json.
+    (cd web && npm ci --no-audit --no-fund --loglevel=error && npm run --silent check)
     ctest --preset default
     # The browser version, in headless Chromium.
     scripts/build-web.sh

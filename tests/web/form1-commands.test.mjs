@@ -16,10 +16,7 @@ after(closeBrowser);
 // close it.
 function recordWindows() {
     globalThis.openedWindows = [];
-    const standIn = {
-        start(app) {
-            app.showMainWindow();
-        },
+    (globalThis.sansuTestHooks ??= {}).windows = {
         open(name) {
             globalThis.openedWindows.push(name);
             return new Promise((resolve) => {
@@ -27,8 +24,6 @@ function recordWindows() {
             });
         },
     };
-    // The page's own windows script, loaded later, must not replace the stand-in.
-    Object.defineProperty(globalThis, 'SansuWindows', { get: () => standIn, set: () => {} });
 }
 
 async function withPage(body, { windows = false } = {}) {

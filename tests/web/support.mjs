@@ -46,12 +46,13 @@ export async function closeBrowser() {
 // Opens the page in a fresh context and waits until the main window shows the first circle.
 // `requests` collects every request other than the page itself; the test asserts it is empty.
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
-// at once, before the title has made way for the main window. `scale` is the page's ?scale=
-// (the design's own size unless a test says otherwise; null: none, the page fits its viewport);
-// `hasTouch` makes a touch screen.
+// at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
+// the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
+// fits its viewport); `hasTouch` makes a touch screen.
 export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
-    waitForBoard = true, scale = '1', hasTouch = false } = {}) {
+    waitForBoard = true, title = false, scale = '1', hasTouch = false } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
+    if (!title) await context.addInitScript(skipTitle);
     if (beforeLoad) await context.addInitScript(beforeLoad);
     const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
     const requests = [];
@@ -71,6 +72,11 @@ export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 7
     await page.goto(address);
     if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
+}
+
+// Set before the page starts, which reads its test hooks once.
+function skipTitle() {
+    (globalThis.sansuTestHooks ??= {}).skipTitle = true;
 }
 
 // Runs body on a fresh page; afterwards the page must have raised no error and asked for nothing.

@@ -196,7 +196,7 @@ test('every window opens from its menu item with the keyboard, modal, as designe
     }));
 
 test('the title first, then the main window about two seconds later, the title gone', async () => {
-    const session = await openPage({ waitForBoard: false, beforeLoad: () => {
+    const session = await openPage({ waitForBoard: false, title: true, beforeLoad: () => {
         // When the title appears and when the main window is shown, by the page's own clock.
         globalThis.shownAt = {};
         new MutationObserver(() => {

@@ -120,6 +120,19 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
                 points.map(([x, y]) => colour(x, y)), [...xs.map((x) => [x, y]), ...xs.map((x) => [x, y - 12])]);
             assert.deepEqual(under, [...xs.map(() => white), ...xs.map(() => black)], 'the dots under the pointer');
 
+            // The sectors' thumb (at 4 of 3 .. 250) dragged right by half the room the track
+            // leaves it on the screen: halfway, within what one pixel of the screen is worth.
+            const thumb = await page.locator('#HScroll1 .thumb').boundingBox();
+            const track = await page.locator('#HScroll1 .track').boundingBox();
+            const room = track.x + track.width - (thumb.x + thumb.width);
+            const [grabX, grabY] = [thumb.x + thumb.width / 2, thumb.y + thumb.height / 2];
+            await page.mouse.move(grabX, grabY);
+            await page.mouse.down();
+            await page.mouse.move(grabX + room / 2, grabY);
+            await page.mouse.up();
+            const sectors = Number(await page.locator('#HScroll1').getAttribute('aria-valuenow'));
+            assert.ok(Math.abs(sectors - 127.5) <= 247 / room + 1, `the thumb dragged halfway gives ${sectors} sectors`);
+
             // N = 250 at speed 0, the quick move: the whole band is on the screen, at the zoom
             // (looked for right of the circle's place).
             await page.keyboard.press('End');
@@ -156,7 +169,7 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
 // button: the title first, the menus, the windows, the viewer over the program information,
 // the farewell last.
 async function everyWindow(options, check) {
-    const session = await openPage({ ...options, waitForBoard: false });
+    const session = await openPage({ ...options, waitForBoard: false, title: true });
     const { page } = session;
     try {
         await page.locator('#Form2').waitFor();

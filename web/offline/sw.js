@@ -11,15 +11,17 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-    event.waitUntil(caches.keys()
-        .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name))))
-        .then(() => self.clients.claim()));
+    event.waitUntil(
+        caches.keys()
+            .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name))))
+            .then(() => self.clients.claim()));
 });
 
 // What is kept is answered from the cache; anything else goes to the network as usual.
 self.addEventListener('fetch', (event) => {
-    if (event.request.method !== 'GET') return;
+    if (event.request.method !== 'GET')
+        return;
     event.respondWith(caches.open(cacheName)
-        .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-        .then((kept) => kept || fetch(event.request)));
+                          .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+                          .then((kept) => kept || fetch(event.request)));
 });

@@ -1,16 +1,22 @@
-// Makes the one self-contained page: web/page/index.html with every stylesheet, the module and
-// every script of the page inlined (form1.* first, the others in name order), and every file of
-// the assets folder as base64 in globalThis.SANSU_ASSETS (name -> base64).
-//   node bundle.mjs --page DIR --module FILE.js --out FILE.html [--assets DIR] [--asset FILE ...]
-import { readFileSync, readdirSync, writeFileSync, existsSync, statSync } from 'node:fs';
-import { basename, join } from 'node:path';
+// Makes the one self-contained page: web/page/index.html with every stylesheet of the page
+// inlined (form1.css first, the others in name order), the page's modules bundled by esbuild
+// into one script from page/main.js (the module's factory imported as 'sansu-core'), and every
+// asset file as base64 in globalThis.SANSU_ASSETS (name -> base64), defined before that script.
+//   node bundle.mjs --page DIR --module FILE.js --out FILE.html [--asset FILE ...]
+import {build} from 'esbuild';
+import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {basename, join, resolve} from 'node:path';
 
 const args = process.argv.slice(2);
-const options = { asset: [] };
+const options = {
+    asset: []
+};
 for (let i = 0; i < args.length; i += 2) {
     const key = args[i].replace(/^--/, '');
-    if (key === 'asset') options.asset.push(args[i + 1]);
-    else options[key] = args[i + 1];
+    if (key === 'asset')
+        options.asset.push(args[i + 1]);
+    else
+        options[key] = args[i + 1];
 }
 for (const required of ['page', 'module', 'out']) {
     if (!options[required]) {
@@ -20,36 +26,40 @@ for (const required of ['page', 'module', 'out']) {
 }
 
 const read = (file) => readFileSync(file, 'utf8');
-const pageFiles = (extension) =>
-    readdirSync(options.page)
-        .filter((name) => name.endsWith(extension))
-        .sort((a, b) => (a.startsWith('form1.') ? -1 : b.startsWith('form1.') ? 1 : a < b ? -1 : a > b ? 1 : 0))
-        .map((name) => join(options.page, name));
 // Inline text must not end its own element early.
 const inScript = (text) => text.replace(/<\/script/gi, '<\\/script');
 const inStyle = (text) => text.replace(/<\/style/gi, '<\\/style');
 
-const assetFiles = [...options.asset];
-if (options.assets && existsSync(options.assets))
-    for (const name of readdirSync(options.assets).sort()) {
-        const file = join(options.assets, name);
-        if (statSync(file).isFile()) assetFiles.push(file);
-    }
 const assets = {};
-for (const file of assetFiles) assets[basename(file)] = readFileSync(file).toString('base64');
+for (const file of options.asset)
+    assets[basename(file)] = readFileSync(file).toString('base64');
 
-const styles = pageFiles('.css').map((file) => `<style>\n${inStyle(read(file))}</style>`).join('\n');
+const bundled = await build({
+    entryPoints: [join(options.page, 'main.js')],
+    alias: { 'sansu-core': resolve(options.module) },
+    bundle: true,
+    format: 'iife',
+    target: 'es2022',
+    charset: 'utf8',
+    legalComments: 'none',
+    write: false,
+    logLevel: 'warning',
+});
+
+const cssFiles = readdirSync(options.page).filter((name) => name.endsWith('.css'));
+cssFiles.sort((a, b) => (a === 'form1.css' ? -1 : b === 'form1.css' ? 1 : a < b ? -1 : a > b ? 1 : 0));
+const styles = cssFiles.map((name) => `<style>\n${inStyle(read(join(options.page, name)))}</style>`).join('\n');
 const scripts = [
     `<script>globalThis.SANSU_ASSETS = ${JSON.stringify(assets)};</script>`,
-    `<script>\n${inScript(read(options.module))}</script>`,
-    ...pageFiles('.js').map((file) => `<script>\n${inScript(read(file))}</script>`),
+    `<script>\n${inScript(bundled.outputFiles[0].text)}</script>`,
 ].join('\n');
 
 let html = read(join(options.page, 'index.html'));
-for (const marker of ['<!-- styles -->', '<!-- scripts -->'])
+for (const marker of ['<!-- styles -->', '<!-- scripts -->']) {
     if (!html.includes(marker)) {
         console.error(`bundle.mjs: index.html has no ${marker}`);
         process.exit(2);
     }
+}
 html = html.replace('<!-- styles -->', () => styles).replace('<!-- scripts -->', () => scripts);
 writeFileSync(options.out, html);

@@ -1,0 +1,46 @@
+// @ts-check
+// The WebAssembly module (web/core): every figure, colour, setting and move step of the program.
+import SansuCore from 'sansu-core';
+
+/**
+ * What the page uses of the module: its memory, its one runtime helper and the exports of
+ * web/core/*.cpp.
+ * @typedef {object} Core
+ * @property {Uint8Array<ArrayBuffer>} HEAPU8
+ * @property {Int32Array<ArrayBuffer>} HEAP32
+ * @property {(pointer: number) => string} UTF8ToString
+ * @property {() => void} _form1_create
+ * @property {() => number} _form1_twipsPerPixel
+ * @property {(width: number, height: number, pinned: number) => number} _form1_zoom
+ * @property {() => number} _form1_sectorCount
+ * @property {() => number} _form1_delayCount
+ * @property {() => number} _form1_moveMode
+ * @property {() => void} _form1_activate
+ * @property {() => void} _form1_command1
+ * @property {() => void} _form1_command2
+ * @property {() => void} _form1_command3
+ * @property {(value: number) => void} _form1_hscroll1
+ * @property {(value: number) => void} _form1_hscroll2
+ * @property {() => void} _form1_clearBoard
+ * @property {(buttons: number, x: number, y: number) => void} _form1_write
+ * @property {(moving: number) => number} _form1_describe
+ * @property {(width: number, height: number, devicePixelRatio: number) => void} _board_resize
+ * @property {() => number} _board_pixels
+ * @property {() => number} _board_width
+ * @property {() => number} _board_height
+ * @property {() => number} _board_figureCount
+ * @property {() => number} _board_shownCount
+ * @property {(elapsed: number) => number} _board_dueAfter
+ * @property {(index: number) => number} _board_dueAt
+ * @property {(end: number) => void} _board_showUpTo
+ * @property {() => number} _board_takeDirty
+ * @property {(which: number) => number} _kelvaopt_chosen
+ * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
+ * @property {() => number} _gpriyn_baseFigureSvg
+ */
+
+/** @returns {Promise<Core>} */
+export function loadCore()
+{
+    return SansuCore();
+}

@@ -1,0 +1,42 @@
+// @ts-check
+// The page's start: the module, then the title, then the main window.
+import {loadCore} from './core.js';
+import {Form1} from './form1.js';
+import {Layout} from './layout.js';
+import {offerOffline} from './offline.js';
+import {createWindows, showTitle} from './windows.js';
+import {followViewport} from './zoom.js';
+
+/**
+ * What a browser test may set before the page starts (by an init script): skip the title, or
+ * stand in for the other windows. A user's page has none of it.
+ * @typedef {object} TestHooks
+ * @property {boolean} [skipTitle]
+ * @property {import('./windows.js').Windows} [windows]
+ * @property {(core: import('./core.js').Core) => void} [core] given the module (bench/web.mjs
+ *     reads a move's counts from it)
+ */
+
+async function start()
+{
+    const hooks = /** @type {{ sansuTestHooks?: TestHooks }} */ (globalThis).sansuTestHooks || {};
+    const core = await loadCore();
+    if (hooks.core)
+        hooks.core(core);
+    const layout = new Layout(core._form1_twipsPerPixel());
+    /** @type {Form1 | null} */
+    let form1 = null;
+    followViewport(core, layout, () => form1?.viewportChanged());
+    form1 = new Form1(core, layout, hooks.windows || createWindows(core, layout));
+    if (hooks.skipTitle)
+        form1.show();
+    else
+        showTitle(layout, () => form1.show());
+    document.documentElement.dataset.ready = 'true';
+}
+
+offerOffline();
+if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', start);
+else
+    start();
