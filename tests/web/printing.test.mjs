@@ -108,7 +108,7 @@ for (const { shown, options } of [
             };
             assert.deepEqual([0.001, 2.0934, 4.1878].map(nearby), [true, true, true], 'the three radii');
             assert.deepEqual([1.0, 3.1, 5.2].map(nearby), [false, false, false], 'nothing inside the sectors');
-    }, options));
+        }, options));
 }
 
 test('a viewer prints its text as edited, wrapped at the page width, over more pages when long', () =>
