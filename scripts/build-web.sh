@@ -21,8 +21,9 @@ pictures=()
 for picture in title paper button-up button-down icon; do
     pictures+=(--asset "build/web-assets/$picture.png")
 done
-emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 \
-    || emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release
+# With CI=true a warning fails the build, as in the desktop build's presets.
+configure=(emcmake cmake -S web -B build-web/core -G Ninja -DCMAKE_BUILD_TYPE=Release "-DSANSU_WERROR=${CI:-OFF}")
+"${configure[@]}" >/dev/null 2>&1 || "${configure[@]}"
 cmake --build build-web/core
 [ web/node_modules/.package-lock.json -nt web/package-lock.json ] \
     || (cd web && npm ci --no-audit --no-fund --loglevel=error)

@@ -11,13 +11,12 @@
 Bye::Bye(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName("Bye");
-    setWindowTitle("Bye");
-    auto* label = new QLabel("バイバイ!!　またね。", this);
-    label->setObjectName("Label1");
+    const design::Window& d = design::window("Bye");
+    ui::applyDesign(this, d);
+    auto* label = new QLabel(QString::fromUtf8(design::control(d, "Label1").text), this);
     label->setFont(ui::systemFont(13.5, true));
-    ui::place(label, 600, 360, 2895, 255);
-    setGeometry(ui::twips(2310, 3225, 4095, 990));
+    ui::applyDesign(label, design::control(d, "Label1"));
+    setGeometry(ui::twips(d.rect.left, d.rect.top, d.rect.width, d.rect.height));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -11,21 +11,22 @@
 #include <QTimer>
 
 namespace {
-constexpr Colour green = 0x00FF00;
-constexpr Colour magenta = 0xFF00FF;
+const design::Window& form2Design()
+{
+    return design::window("Form2");
+}
 } // namespace
 
 Form2::Form2(FigureSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName("Form2");
-    setWindowTitle("タイトル");
+    ui::applyDesign(this, form2Design());
     setWindowIcon(QPixmap::fromImage(pictures::programIcon()));
     setAttribute(Qt::WA_DeleteOnClose);
     // Closing the title is not the end of the program: the main window follows.
     setAttribute(Qt::WA_QuitOnClose, false);
-    ui::setBackground(this, green);
-    setGeometry(ui::twips(885, 1380, 7035, 4470));
+    const design::Rect& r = form2Design().rect;
+    setGeometry(ui::twips(r.left, r.top, r.width, r.height));
     createControls();
 
     Timer1 = new QTimer(this);
@@ -41,20 +42,13 @@ Form2::Form2(FigureSettings& settings, QWidget* parent)
 
 void Form2::createControls()
 {
-    ui::place(ui::label(this, "Label3", "小学校　算数　５年", green), 240, 240, 2295, 255);
-    QLabel* title = ui::label(this, "Label1", "『　算数図解 』　 Ver.1.3", green);
-    ui::setTextColour(title, magenta);
-    title->setFont(ui::systemFont(13.5, true));
-    ui::place(title, 1200, 1200, 4455, 255);
-    ui::place(ui::label(this, "Label2", "（円の面積の公式を等分法によって導く）", green), 1320, 1800, 4575, 255);
-
-    QLabel* image = ui::label(this, "Image1", QString(), green);
-    image->setPixmap(QPixmap::fromImage(pictures::titlePicture()));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::place(image, 600, 2280, 1500, 1500);
-
-    ui::place(ui::label(this, "Label5", "1996.11", green), 2520, 3600, 855, 255);
-    ui::place(ui::label(this, "Label4", "by Ryota Hollin", green), 4080, 3600, 1935, 255);
+    const design::Window& d = form2Design();
+    ui::label(this, design::control(d, "Label3"));
+    ui::label(this, design::control(d, "Label1"))->setFont(ui::systemFont(13.5, true));
+    ui::label(this, design::control(d, "Label2"));
+    ui::label(this, design::control(d, "Image1"))->setPixmap(QPixmap::fromImage(pictures::titlePicture()));
+    ui::label(this, design::control(d, "Label5"));
+    ui::label(this, design::control(d, "Label4"));
 }
 
 void Form2::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "board/boardaccessible.h"
 
 #include "board/board.h"
+#include "model/design.h"
 
 namespace {
 QAccessibleInterface* boardFactory(const QString& className, QObject* object)
@@ -12,7 +13,8 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object)
 } // namespace
 
 BoardAccessible::BoardAccessible(Board* board)
-    : QAccessibleWidget(board, QAccessible::Graphic, QStringLiteral("黒板"))
+    : QAccessibleWidget(
+        board, QAccessible::Graphic, QString::fromUtf8(design::control("Form1", "board").accessibleName))
 {
 }
 

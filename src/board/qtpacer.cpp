@@ -1,40 +1,69 @@
 #include "board/qtpacer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
+namespace {
+
+class EventLoopClock : public QtPacer::Clock {
+public:
+    EventLoopClock() { timer.start(); }
+
+    qint64 now() override { return timer.nsecsElapsed() / 1000; }
+
+    void waitUntil(qint64 moment) override
+    {
+        const qint64 left = moment - now();
+        if (left <= 0)
+            return;
+        QEventLoop loop;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        timeout.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        // Rounded up to whole milliseconds; the next deadline takes back what this one overran.
+        timeout.start(int((left + 999) / 1000));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QElapsedTimer timer; // monotonic
+};
+
+} // namespace
+
+QtPacer::QtPacer()
+    : ownClock(std::make_unique<EventLoopClock>())
+    , clock(*ownClock)
+{
+}
+
+QtPacer::QtPacer(Clock& clock)
+    : clock(clock)
+{
+}
+
+QtPacer::~QtPacer() = default;
+
 void QtPacer::start()
 {
-    clock.start();
-    due = 0;
-    lastEvents = 0;
+    started = true;
+    due = lastEvents = clock.now();
 }
 
 void QtPacer::pause(int units)
 {
-    if (!clock.isValid())
+    if (!started)
         start();
     due += units;
-    const qint64 left = due - now();
-    if (left > 0) {
-        wait(left);
-    } else if (now() - lastEvents >= frameMicroseconds) {
+    if (due > clock.now()) {
+        clock.waitUntil(due);
+        lastEvents = clock.now();
+    } else if (clock.now() - lastEvents >= frameMicroseconds) {
         // Behind time or no pause at all: still let the board show what was drawn.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        lastEvents = now();
+        lastEvents = clock.now();
     }
-}
-
-void QtPacer::wait(qint64 microseconds)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // Rounded up to whole milliseconds; the next deadline takes back what this one overran.
-    timer.start(int((microseconds + 999) / 1000));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    lastEvents = now();
 }

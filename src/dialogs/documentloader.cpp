@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char endOfFile = 0x1A;
+using documents::endOfFile;
 constexpr QChar replacement(0xFFFD);
 
 bool isLeadByte(unsigned char b)
@@ -63,8 +63,8 @@ DocumentText notLoaded(DocumentText::Outcome outcome, const QString& message)
 
 DocumentText unreadable(const QString& fileName)
 {
-    return notLoaded(
-        DocumentText::Outcome::Unreadable, QStringLiteral("ファイル「%1」を読むことができません。").arg(fileName));
+    return notLoaded(DocumentText::Outcome::Unreadable,
+        QString::fromStdString(documents::unreadableMessage(fileName.toStdString())));
 }
 
 } // namespace
@@ -104,7 +104,7 @@ QString decodeDocument(QByteArrayView bytes)
 DocumentText loadDocument(QByteArrayView bytes)
 {
     if (bytes.size() > documentSizeLimit)
-        return notLoaded(DocumentText::Outcome::TooLarge, QStringLiteral("ファイルが大きすぎます。終了します。"));
+        return notLoaded(DocumentText::Outcome::TooLarge, QString::fromStdString(documents::tooLargeMessage()));
     const qsizetype end = bytes.indexOf(endOfFile);
     const QByteArrayView content = end < 0 ? bytes : bytes.first(end);
     return { DocumentText::Outcome::Loaded, withCrLfLineEnds(decodeDocument(content)), QString() };
@@ -127,7 +127,7 @@ DocumentText readDocument(const QString& fileName, const QStringList& directorie
     }
     if (!info.exists())
         return notLoaded(
-            DocumentText::Outcome::Missing, QStringLiteral("ファイル「%1」が見つかりません。").arg(fileName));
+            DocumentText::Outcome::Missing, QString::fromStdString(documents::missingMessage(fileName.toStdString())));
     QFile file(info.filePath());
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return unreadable(fileName);

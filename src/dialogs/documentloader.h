@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/documentrules.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -7,8 +9,7 @@
 // Reading the documents the viewers show. The text is built from the bytes by pure functions
 // (so it can be fuzzed); finding and reading the file is kept apart.
 
-// Larger documents are refused; a document of exactly this size is still read.
-constexpr qsizetype documentSizeLimit = 31000;
+constexpr qsizetype documentSizeLimit = qsizetype(documents::sizeLimit);
 
 struct DocumentText {
     enum class Outcome { Loaded, TooLarge, Missing, Unreadable };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "figure/colour.h"
+#include "model/design.h"
 
 #include <QDialog>
-#include <QRect>
 
 class MessageBox;
 class PrintChooser;
@@ -14,20 +13,8 @@ class QPushButton;
 // The five documents the program shows.
 enum class Document { About, MyPROG, SaiHaihu, Sousa, Jugyo };
 
-// How one viewer looks; rectangles in twips (the window's on the screen, the controls' in it).
-struct ViewerDesign {
-    const char* name;
-    const char* caption;
-    Colour background;
-    QRect window;
-    QRect text;
-    QRect print;
-    QRect cancel;
-    const char* fileName;
-    const char* designText;
-};
-
-const ViewerDesign& viewerDesign(Document document);
+// How one viewer looks, and the file of its document.
+const design::Window& viewerDesign(Document document);
 
 // A document viewer: the document read from its file at every opening, editable but never
 // saved, printable. It opens maximised and is closed only through "ｷｬﾝｾﾙ".
@@ -47,7 +34,7 @@ private:
     void load();
     void print();
 
-    const ViewerDesign& design;
+    const design::Window& design;
     MessageBox& messages;
     PrintChooser& printChooser;
     QLabel* Label1 = nullptr;

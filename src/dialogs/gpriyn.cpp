@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr Colour windowBackground = 0x80C0FF;
-constexpr Colour labelBackground = 0x0080FF;
-
 PrintTarget& defaultPrinter()
 {
     static DefaultPrinter printer;
@@ -32,24 +29,16 @@ GPriYN::GPriYN(const FigureSettings& settings, PrintTarget& target, MessageBox& 
     , target(target)
     , messages(messages)
 {
-    setObjectName("GPriYN");
-    setWindowTitle("元図印刷");
-    ui::setBackground(this, windowBackground);
-
-    Label1 = new QLabel("等分された元図を印刷しますか？", this);
-    Label1->setObjectName("Label1");
-    ui::setBackground(Label1, labelBackground);
-    ui::place(Label1, 360, 240, 3615, 255);
-    Command1 = new QPushButton("ＯＫ", this);
-    Command1->setObjectName("Command1");
-    ui::place(Command1, 480, 840, 1575, 495);
-    Command2 = new QPushButton("ｷｬﾝｾﾙ", this);
-    Command2->setObjectName("Command2");
-    ui::place(Command2, 2640, 960, 1335, 375);
+    const design::Window& d = design::window("GPriYN");
+    ui::applyDesign(this, d);
+    Label1 = new QLabel(QString::fromUtf8(design::control(d, "Label1").text), this);
+    ui::applyDesign(Label1, design::control(d, "Label1"));
+    Command1 = ui::button(this, design::control(d, "Command1"));
+    Command2 = ui::button(this, design::control(d, "Command2"));
     connect(Command1, &QPushButton::clicked, this, &GPriYN::okClicked);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
-    ui::placeWindow(this, 1095, 1485, 4380, 1710);
+    ui::placeWindow(this, d.rect);
     Command1->setFocus();
 }
 

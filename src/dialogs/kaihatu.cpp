@@ -14,18 +14,18 @@
 
 namespace {
 
-// Each field is followed by more space than a line holds, so the label starts the next field
-// on a line of its own.
-const QString fieldGap = QStringLiteral(" 　　　　　　　　　　　　　　　　　　 ");
+const design::Window& kaihatuDesign()
+{
+    return design::window("Kaihatu");
+}
 
 QLabel* picture(QWidget* parent, const char* name, const QImage& image)
 {
     auto* label = new QLabel(parent);
-    label->setObjectName(name);
     label->setPixmap(QPixmap::fromImage(image));
     // The window itself follows the presses on the picture button.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui::place(label, 4920, 1800, 480, 480);
+    ui::applyDesign(label, design::control(kaihatuDesign(), name));
     return label;
 }
 
@@ -36,38 +36,26 @@ Kaihatu::Kaihatu(OpenAbout openAbout, QWidget* parent)
     , openAbout(std::move(openAbout))
     , background(pictures::crumpledPaper())
 {
-    infowindow::design(this, "Kaihatu", "プログラムについて", 0xFFC0C0);
-    const QStringList fields = {
-        "ソフトウェア名：算数図解 Ver.1.30",
-        "OS　:Windows 3.1 ／ 95",
-        "言語 :C++20 / Qt 6",
-        "開発ﾏｼﾝ：PC/AT 互換機",
-        "作者：算数図解 開発チーム",
-        "連絡先：プロジェクトの課題管理",
-    };
-    Label1 = ui::label(this, "Label1", fields.join(fieldGap), 0x008000);
-    ui::setTextColour(Label1, 0x80FF80);
+    const design::Window& d = kaihatuDesign();
+    infowindow::design(this, d);
+    Label1 = ui::label(this, design::control(d, "Label1"));
     Label1->setFont(ui::systemFont(13.5, true));
     Label1->setWordWrap(true);
-    ui::place(Label1, 600, 600, 4935, 1815);
 
-    Command1 = infowindow::cancelButton(this);
-    ui::place(Command1, 4680, 120, 1215, 375);
+    Command1 = infowindow::cancelButton(this, d);
 
     UPbutton = picture(this, "UPbutton", pictures::raisedButtonFace());
     Downbutton = picture(this, "Downbutton", pictures::pressedButtonFace());
     Downbutton->hide();
     keyboardButton = new PictureButton(this);
-    keyboardButton->setObjectName("PictureButton");
-    keyboardButton->setAccessibleName("「このプログラムについて」を開く");
-    ui::place(keyboardButton, 4920, 1800, 480, 480);
+    ui::applyDesign(keyboardButton, design::control(d, "PictureButton"));
     connect(keyboardButton, &PictureButton::pressed, this, [this] { showFace(true); });
     connect(keyboardButton, &PictureButton::released, this, [this] { showFace(false); });
     connect(keyboardButton, &PictureButton::clicked, this, [this] {
         if (this->openAbout)
             this->openAbout(this);
     });
-    ui::placeWindow(this, 405, 615, 6210, 2940);
+    ui::placeWindow(this, d.rect);
 }
 
 void Kaihatu::showFace(bool pressed)

@@ -16,9 +16,15 @@ namespace {
 
 constexpr int ruleLineLength = 20;
 
-constexpr Colour dialogBlue = 0xFFC0C0;
-constexpr Colour noteGreen = 0xC0FFC0;
-constexpr Colour frameCyan = 0xFFFFC0;
+const design::Window& kelvaoptDesign()
+{
+    return design::window("KelvaOPT");
+}
+
+const design::Control& part(const char* name)
+{
+    return design::control(kelvaoptDesign(), name);
+}
 
 // The design's "FA ｺﾞｼｯｸ"; where it is missing the program's Japanese gothic faces stand in.
 QFont faGothic(double pointSize)
@@ -28,51 +34,27 @@ QFont faGothic(double pointSize)
     return font;
 }
 
-QString ruleText()
-{
-    const QChar space(0x3000);
-    return QString(space) + "色の設定は、等分数が１００未満の時を基準にしています。" + QString(13, space)
-        + "１００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。";
-}
-
-// What each swatch shows, for assistive technology; its colour's name follows.
-QString swatchName(const QLabel* swatch)
-{
-    static const QHash<QString, QString> names = {
-        { "Label7", "上のわく線の色" },
-        { "Label8", "上の中ぬりの色" },
-        { "Label9", "下のわく線の色" },
-        { "Label10", "下の中ぬりの色" },
-        { "Label2", "100以上の時の上のわく線の色" },
-        { "Label5", "100以上の時の下のわく線の色" },
-    };
-    return names.value(swatch->objectName());
-}
-
+// What a swatch shows, for assistive technology: the design's name, then its colour's.
 void showSwatch(QLabel* swatch, Colour colour)
 {
     ui::setBackground(swatch, colour);
-    swatch->setAccessibleName(swatchName(swatch) + " " + QString::fromStdString(colourName(colour)));
+    const design::Control& design = design::control(kelvaoptDesign(), swatch->objectName().toStdString());
+    swatch->setAccessibleName(
+        QString::fromUtf8(design.accessibleName) + " " + QString::fromStdString(colourName(colour)));
 }
 
 } // namespace
 
-// Where one half's controls stand in the colour frame, in twips: the upper half's swatches sit a
-// little below their buttons, the lower half's level with them.
+// The names of one half's controls in the colour frame.
 struct KelvaOPT::HalfDesign {
-    const char* titleName;
     const char* title;
     const char* lineButton;
     const char* lineSwatch;
     const char* fillAsLineSwatch;
     const char* fillButton;
     const char* fillSwatch;
-    const char* blackSwatch; // its text is its name, black on black
+    const char* blackSwatch;
     const char* alwaysBlack;
-    int lineTop;
-    int lineSwatchTop;
-    int fillTop;
-    int fillSwatchTop;
 };
 
 KelvaOPT::KelvaOPT(FigureSettings& settings, Surface& board, ColourPicker& picker, QWidget* parent)
@@ -81,89 +63,60 @@ KelvaOPT::KelvaOPT(FigureSettings& settings, Surface& board, ColourPicker& picke
     , board(board)
     , picker(picker)
 {
-    setObjectName("KelvaOPT");
-    setWindowTitle("オプション");
     setWindowFlags(ui::dialogFrame);
-    ui::setBackground(this, dialogBlue);
+    ui::applyDesign(this, kelvaoptDesign());
     createControls();
-    ui::placeWindow(this, 825, 1305, 7005, 4770);
+    ui::placeWindow(this, kelvaoptDesign().rect);
     opening();
 }
 
 void KelvaOPT::createControls()
 {
-    auto* Label15 = ui::label(this, "Label15", ruleText(), noteGreen);
+    auto* Label15 = ui::label(this, part("Label15"));
     Label15->setWordWrap(true);
-    ui::place(Label15, 360, 240, 4935, 1335);
     // The text is laid out for 20 full-width characters a line: the run of spaces then ends the
     // first sentence's line and "１００以上" starts a line of its own.
     QFont ruleFont = Label15->font();
     ruleFont.setPixelSize(Label15->width() / ruleLineLength);
     Label15->setFont(ruleFont);
 
-    auto* Frame1 = new QGroupBox("色", this);
-    Frame1->setObjectName("Frame1");
-    ui::setBackground(Frame1, frameCyan);
-    ui::place(Frame1, 360, 1680, 4935, 2775);
+    auto* Frame1 = new QGroupBox(QString::fromUtf8(part("Frame1").text), this);
+    ui::applyDesign(Frame1, part("Frame1"));
 
-    auto* Command1 = ui::button(this, "Command1", "ＯＫ");
-    ui::place(Command1, 5760, 480, 975, 615);
-    auto* Command6 = ui::button(this, "Command6", "ｷｬﾝｾﾙ");
-    ui::place(Command6, 5760, 1320, 975, 375);
+    auto* Command1 = ui::button(this, part("Command1"));
+    auto* Command6 = ui::button(this, part("Command6"));
 
     QWidget* f = Frame1;
-    auto* Label11 = ui::label(f, "Label11", "3＜等分数＜100の時", frameCyan);
-    Label11->setFont(faGothic(12));
-    ui::place(Label11, 600, 240, 2175, 255);
-    auto* Label12 = ui::label(f, "Label12", "(100以上の時)", frameCyan);
-    Label12->setFont(faGothic(9.75));
-    ui::place(Label12, 3120, 240, 1215, 255);
+    ui::label(f, part("Label11"))->setFont(faGothic(12));
+    ui::label(f, part("Label12"))->setFont(faGothic(9.75));
 
-    static constexpr HalfDesign upperDesign { "Label1", "上", "Command2", "Label7", "Label2", "Command3", "Label8",
-        "Label3", "Label13", 600, 720, 1080, 1200 };
-    static constexpr HalfDesign lowerDesign { "Label4", "下", "Command4", "Label9", "Label5", "Command5", "Label10",
-        "Label6", "Label14", 1680, 1680, 2160, 2160 };
+    static constexpr HalfDesign upperDesign { "Label1", "Command2", "Label7", "Label2", "Command3", "Label8", "Label3",
+        "Label13" };
+    static constexpr HalfDesign lowerDesign { "Label4", "Command4", "Label9", "Label5", "Command5", "Label10", "Label6",
+        "Label14" };
     upper = createHalf(f, upperDesign, editUpperLine, editUpperFill);
-    // Width 3 px marks the divider between the halves.
-    new StraightLine(f, "Line3", 0, 1560, 4920, 1560, dialogBlue, 3);
     lower = createHalf(f, lowerDesign, editLowerLine, editLowerFill);
-    new StraightLine(f, "Line1", 2760, 1320, 3240, 840, dialogBlue);
-    new StraightLine(f, "Line2", 2760, 2280, 3240, 1800, dialogBlue);
+    for (const design::Line& l : kelvaoptDesign().lines)
+        new StraightLine(f, l.name, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
 
     connect(Command1, &QPushButton::clicked, this, &KelvaOPT::confirm);
     connect(Command6, &QPushButton::clicked, this, &KelvaOPT::cancel);
 
-    setTabOrder(Command1, upper.lineButton);
-    setTabOrder(upper.lineButton, upper.fillButton);
-    setTabOrder(upper.fillButton, lower.lineButton);
-    setTabOrder(lower.lineButton, lower.fillButton);
-    setTabOrder(lower.fillButton, Command6);
+    ui::setTabOrder(this, kelvaoptDesign());
     Command1->setFocus();
 }
 
 KelvaOPT::Half KelvaOPT::createHalf(QWidget* f, const HalfDesign& d, Colour& line, Colour& fill)
 {
     Half half;
-    ui::place(ui::label(f, d.titleName, d.title, frameCyan), 240, d.lineTop, 255, 255);
-    const QString title = QString::fromUtf8(d.title);
-    half.lineButton = ui::button(f, d.lineButton, "わく線");
-    half.lineButton->setAccessibleName(title + "のわく線");
-    ui::place(half.lineButton, 600, d.lineTop, 855, 375);
-    half.line = ui::label(f, d.lineSwatch, QString(), Black);
-    ui::place(half.line, 1680, d.lineSwatchTop, 1095, 255);
-    half.fillAsLine = ui::label(f, d.fillAsLineSwatch, QString(), Black);
-    ui::place(half.fillAsLine, 3240, d.lineSwatchTop, 735, 255);
-    half.fillButton = ui::button(f, d.fillButton, "中ぬり");
-    half.fillButton->setAccessibleName(title + "の中ぬり");
-    ui::place(half.fillButton, 600, d.fillTop, 855, 375);
-    half.fill = ui::label(f, d.fillSwatch, QString(), Black);
-    ui::place(half.fill, 1680, d.fillSwatchTop, 1095, 255);
-    // Black text on black: a plain black swatch, as the fill always is from 100 sectors on.
-    QLabel* black = ui::label(f, d.blackSwatch, d.blackSwatch, Black);
-    ui::setTextColour(black, Black);
-    black->setAccessibleName("100以上の時の" + title + "の中ぬりの色 黒");
-    ui::place(black, 3240, d.fillSwatchTop, 495, 255);
-    ui::place(ui::label(f, d.alwaysBlack, "つねに黒", frameCyan), 3720, d.fillSwatchTop, 975, 255);
+    ui::label(f, part(d.title));
+    half.lineButton = ui::button(f, part(d.lineButton));
+    half.line = ui::label(f, part(d.lineSwatch));
+    half.fillAsLine = ui::label(f, part(d.fillAsLineSwatch));
+    half.fillButton = ui::button(f, part(d.fillButton));
+    half.fill = ui::label(f, part(d.fillSwatch));
+    ui::label(f, part(d.blackSwatch));
+    ui::label(f, part(d.alwaysBlack));
 
     connect(half.lineButton, &QPushButton::clicked, this, [this, &line, half] { pickColour(line, { half.line }); });
     connect(half.fillButton, &QPushButton::clicked, this, [this, &fill, half] {

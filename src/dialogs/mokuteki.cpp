@@ -11,31 +11,22 @@
 Mokuteki::Mokuteki(QWidget* parent)
     : QDialog(parent)
 {
-    infowindow::design(this, "Mokuteki", "このプログラムの目的", 0xC0FFC0);
-    Label1 = ui::label(this, "Label1", "『円の面積の求め方』", 0xFFC0FF);
-    ui::place(Label1, 120, 120, 2415, 255);
+    const design::Window& d = design::window("Mokuteki");
+    infowindow::design(this, d);
+    Label1 = ui::label(this, design::control(d, "Label1"));
 
     Text1 = new TextBox(this);
-    Text1->setObjectName("Text1");
-    Text1->setAccessibleName("このプログラムの目的");
     // The text's full-width spaces break it into lines of 18 characters: at 16 pixels a
     // full-width character is 16 pixels wide, and the 297-pixel box has 289 of them for a line.
     QFont font = Text1->font();
     font.setPixelSize(16);
     Text1->setFont(font);
-    Text1->setText(
-        "●　円の面積の公式を等分法によって導　くときに使用する。　　　　　　　　●　教科書では、１６等分ぐらいまでを"
-        "　扱っており、それ以上の分割について　は、学習者の想像に任される部分が大　きかったのではないか。本ソフトは３"
-        "　～２５０等分が可能である。");
-    ui::place(Text1, 240, 600, 4455, 2055);
+    Text1->setText(QString::fromUtf8(design::control(d, "Text1").text));
+    ui::applyDesign(Text1, design::control(d, "Text1"));
 
-    Command1 = infowindow::cancelButton(this);
-    QPalette white = Command1->palette();
-    white.setColor(QPalette::Button, toQColor(White));
-    Command1->setPalette(white);
-    ui::place(Command1, 3960, 120, 1095, 375);
+    Command1 = infowindow::cancelButton(this, d);
 
-    setTabOrder(Text1, Command1);
+    ui::setTabOrder(this, d);
     Text1->setFocus();
-    ui::placeWindow(this, 735, 1605, 5265, 2880);
+    ui::placeWindow(this, d.rect);
 }

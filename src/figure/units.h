@@ -7,6 +7,7 @@ namespace units {
 
 constexpr int twipsPerPixel = 15;
 constexpr int twipsPerInch = 1440;
+constexpr int twipsPerPoint = 20;
 
 // The one rounding rule from twips to pixels: the pixel whose square holds the point, rounded down.
 // The design puts every window and control on whole pixels, so their edges convert exactly; a probe

@@ -1,6 +1,5 @@
 #include "mainwindow/form1.h"
 
-#include "animation/moves.h"
 #include "board/board.h"
 #include "dialogs/documentviewer.h"
 #include "dialogs/gpriyn.h"
@@ -9,7 +8,6 @@
 #include "dialogs/kelvaopt.h"
 #include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
-#include "figure/sectors.h"
 #include "figure/units.h"
 #include "resources/pictures.h"
 #include "widgets/uistyle.h"
@@ -26,30 +24,32 @@
 
 namespace {
 
-constexpr Colour lightCyan = 0xFFFF80;
-constexpr Colour pink = 0xFF80FF;
-constexpr Colour lightGreen = 0x80FF80;
+const design::Window& form1Design()
+{
+    return design::window("Form1");
+}
 
 // A label on the board lets the pointer through, so that writing with the mouse goes on over it.
-QLabel* boardLabel(QWidget* board, const char* name, const QString& text, Colour background)
+QLabel* boardLabel(QWidget* board, const char* name)
 {
-    QLabel* label = ui::label(board, name, text, background);
+    QLabel* label = ui::label(board, design::control(form1Design(), name));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
-QScrollBar* makeScrollBar(QWidget* parent, const char* name, int minimum, int maximum)
+QScrollBar* makeScrollBar(QWidget* parent, const char* name)
 {
+    const design::Control& design = design::control(form1Design(), name);
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setRange(minimum, maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
+    bar->setRange(design.range.minimum, design.range.maximum);
+    bar->setSingleStep(design.range.smallStep);
+    bar->setPageStep(design.range.largeStep);
     // A dragged thumb changes the value once, where it is dropped.
     bar->setTracking(false);
     // QScrollBar inverts its controls for the wheel, which also turns the left and right keys round.
     bar->setInvertedControls(false);
     bar->setFocusPolicy(Qt::StrongFocus);
+    ui::applyDesign(bar, design);
     return bar;
 }
 
@@ -59,17 +59,19 @@ Form1::Form1(FigureSettings& settings, QWidget* parent)
     : QMainWindow(parent)
     , settings(settings)
 {
-    setObjectName("Form1");
-    setWindowTitle("算数「図解」　byR.Hollin");
+    // The board is the black background; the window's own palette stays the menu bar's.
+    setObjectName(form1Design().name);
+    setWindowTitle(QString::fromUtf8(form1Design().caption));
     setWindowIcon(QPixmap::fromImage(pictures::programIcon()));
     boardWidget = new Board(this);
     boardWidget->setObjectName("board");
     setCentralWidget(boardWidget);
+    model = std::make_unique<Form1Model>(settings, *boardWidget);
     createControls();
     createMenus();
     connectControls();
     connectMenus();
-    ui::placeWindow(this, 30, 1830, 9510, 2760);
+    ui::placeWindow(this, form1Design().rect);
     created();
     qApp->installEventFilter(this);
 }
@@ -77,50 +79,27 @@ Form1::Form1(FigureSettings& settings, QWidget* parent)
 void Form1::createControls()
 {
     QWidget* b = boardWidget;
-    Command1 = ui::button(b, "Command1", "スタート");
-    ui::place(Command1, 240, 120, 1095, 495);
-    Command3 = ui::button(b, "Command3", "もとの円");
-    ui::place(Command3, 240, 720, 1095, 495);
-    Label2 = boardLabel(b, "Label2", "等分数", lightCyan);
-    ui::place(Label2, 2280, 120, 735, 255);
-    Label1 = boardLabel(b, "Label1", "Label1", Black);
-    ui::setTextColour(Label1, White);
-    ui::place(Label1, 3360, 120, 375, 255);
-    HScroll1 = makeScrollBar(b, "HScroll1", 3, 250);
-    HScroll1->setValue(3);
-    ui::place(HScroll1, 2280, 480, 1575, 270);
-    Label3 = boardLabel(b, "Label3", QString(), Black);
-    ui::setTextColour(Label3, pink);
-    ui::place(Label3, 4800, 120, 975, 255);
-    Command2 = ui::button(b, "Command2", "移動ﾓｰﾄﾞ変更");
-    ui::place(Command2, 4560, 360, 1575, 390);
-    Label19 = boardLabel(b, "Label19", "ｽﾋﾟｰﾄﾞ", lightCyan);
-    ui::setTextColour(Label19, Black);
-    ui::place(Label19, 7680, 120, 735, 255);
-    Label21 = boardLabel(b, "Label21", "はやい", Black);
-    ui::setTextColour(Label21, lightGreen);
-    ui::place(Label21, 6480, 480, 735, 255);
-    HScroll2 = makeScrollBar(b, "HScroll2", 0, 30000);
-    ui::place(HScroll2, 7200, 480, 1575, 270);
-    Label22 = boardLabel(b, "Label22", "おそい", Black);
-    ui::setTextColour(Label22, lightGreen);
-    ui::place(Label22, 8760, 480, 735, 255);
+    auto button = [&](const char* name) { return ui::button(b, design::control(form1Design(), name)); };
+    Command1 = button("Command1");
+    Command3 = button("Command3");
+    Label2 = boardLabel(b, "Label2");
+    Label1 = boardLabel(b, "Label1");
+    HScroll1 = makeScrollBar(b, "HScroll1");
+    Label3 = boardLabel(b, "Label3");
+    Command2 = button("Command2");
+    Label19 = boardLabel(b, "Label19");
+    Label21 = boardLabel(b, "Label21");
+    HScroll2 = makeScrollBar(b, "HScroll2");
+    Label22 = boardLabel(b, "Label22");
 
     // Screen readers read each scroll bar by its caption, with the labels beside it linked.
-    HScroll1->setAccessibleName("等分数");
-    HScroll1->setAccessibleDescription("円を何等分するか（3 から 250）");
     Label2->setBuddy(HScroll1);
     Label1->setBuddy(HScroll1);
-    HScroll2->setAccessibleName("ｽﾋﾟｰﾄﾞ");
-    HScroll2->setAccessibleDescription("左のはしがいちばんはやく、右へ行くほどおそい");
     Label19->setBuddy(HScroll2);
     Label21->setBuddy(HScroll2);
     Label22->setBuddy(HScroll2);
 
-    setTabOrder(HScroll1, HScroll2);
-    setTabOrder(HScroll2, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
+    ui::setTabOrder(this, form1Design());
     HScroll1->setFocus();
 }
 
@@ -130,35 +109,30 @@ void Form1::createMenus()
     bar->setObjectName("menuBar");
     // A leading separator is kept and drawn visibly (Fusion hides it under the menu frame).
     const QString visibleSeparator = "QMenu::separator { height: 1px; background: #808080; margin: 4px 6px; }";
-
-    QMenu* file = bar->addMenu("ファイル(&F)");
-    file->setObjectName("IDM_File");
-    file->setSeparatorsCollapsible(false);
-    file->setStyleSheet(visibleSeparator);
-    file->addSeparator()->setObjectName("IDM_HSP1");
-    QAction* syuryo = file->addAction("終了(&E)");
-    syuryo->setObjectName("IDM_Syuryo");
-    syuryo->setShortcut(QKeySequence("Ctrl+E"));
-
-    bar->addAction("画面ｸﾘｱ(&G)")->setObjectName("IDM_GamenClr");
-    bar->addAction("元図印刷(P)")->setObjectName("IDM_GPyn");
-    bar->addAction("色の変更(&C)")->setObjectName("IDM_Option");
-
-    QMenu* help = bar->addMenu("ﾍﾙﾌﾟ(&H)");
-    help->setObjectName("IDM_Help");
-    help->setSeparatorsCollapsible(false);
-    help->setStyleSheet(visibleSeparator);
-    help->addAction("注意(&A)")->setObjectName("IDM_Atention");
-    help->addSeparator()->setObjectName("Sp");
-    QAction* mokuteki = help->addAction("目的(&M)");
-    mokuteki->setObjectName("IDM_Mokuteki");
-    mokuteki->setShortcut(QKeySequence("Ctrl+M"));
-    help->addAction("ﾌﾟﾛｸﾞﾗﾑについて(&V)")->setObjectName("IDM_QXKaihatu");
-    help->addAction("私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ")->setObjectName("IDM_MYprg");
-    help->addSeparator()->setObjectName("IDM_cp2");
-    help->addAction("操作説明(&Q）")->setObjectName("IDM_Sousa");
-    help->addAction("授業で(&J)")->setObjectName("IDM_Jugyo");
-    help->addAction("配布など(&U)")->setObjectName("IDM_Haihu");
+    const std::span<const design::MenuEntry> menu = form1Design().menu;
+    QMenu* submenu = nullptr;
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        const design::MenuEntry& entry = menu[i];
+        const QString caption = QString::fromUtf8(entry.caption);
+        // An entry of the bar followed by entries of level 1 opens them as its submenu.
+        if (entry.level == 0 && i + 1 < menu.size() && menu[i + 1].level == 1) {
+            submenu = bar->addMenu(caption);
+            submenu->setObjectName(entry.name);
+            submenu->setSeparatorsCollapsible(false);
+            submenu->setStyleSheet(visibleSeparator);
+            continue;
+        }
+        QAction* action = nullptr;
+        if (entry.level == 0)
+            action = bar->addAction(caption);
+        else if (!*entry.caption)
+            action = submenu->addSeparator();
+        else
+            action = submenu->addAction(caption);
+        action->setObjectName(entry.name);
+        if (*entry.shortcut)
+            action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
+    }
 }
 
 void Form1::connectControls()
@@ -167,33 +141,46 @@ void Form1::connectControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::toggleMoveMode);
     connect(Command3, &QPushButton::clicked, this, &Form1::originalCircle);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::sectorCountChanged);
-    connect(
-        HScroll2, &QScrollBar::valueChanged, this, [this](int value) { settings.DelayCount = std::int16_t(value); });
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this](int value) { model->speedChanged(value); });
     connect(boardWidget, &Board::pointerMoved, this, &Form1::writeOnBoard);
 }
 
 void Form1::connectMenus()
 {
-    auto onMenu = [this](const char* name, auto handler) {
-        connect(findChild<QAction*>(name), &QAction::triggered, this, handler);
-    };
-    onMenu("IDM_Syuryo", &Form1::exitRequested);
-    onMenu("IDM_GamenClr", [this] {
-        boardWidget->clear();
-        showOnBoard(BoardScene::Empty);
+    connect(findChild<QAction*>("IDM_GamenClr"), &QAction::triggered, this, [this] {
+        model->clearBoard();
+        showModel();
     });
-    onMenu("IDM_GPyn", [this] { openModal(new GPriYN(settings, this)); });
-    onMenu("IDM_Option", [this] { openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this)); });
-    onMenu("IDM_Atention", [this] { openModal(new Help1(this)); });
-    onMenu("IDM_Mokuteki", [this] { openModal(new Mokuteki(this)); });
-    onMenu("IDM_QXKaihatu", [this] { openModal(new Kaihatu(showAboutViewer, this)); });
-    auto onDocument = [&](const char* name, Document document) {
-        onMenu(name, [this, document] { openModal(new DocumentViewer(document, this)); });
-    };
-    onDocument("IDM_MYprg", Document::MyPROG);
-    onDocument("IDM_Sousa", Document::Sousa);
-    onDocument("IDM_Jugyo", Document::Jugyo);
-    onDocument("IDM_Haihu", Document::SaiHaihu);
+    for (const design::MenuEntry& entry : form1Design().menu) {
+        const std::string_view opens = entry.opens;
+        if (opens.empty())
+            continue;
+        connect(findChild<QAction*>(entry.name), &QAction::triggered, this, [this, opens] { openWindow(opens); });
+    }
+}
+
+void Form1::openWindow(std::string_view name)
+{
+    if (name == "Syuryo")
+        emit exitRequested();
+    else if (name == "GPriYN")
+        openModal(new GPriYN(settings, this));
+    else if (name == "KelvaOPT")
+        openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this));
+    else if (name == "help1")
+        openModal(new Help1(this));
+    else if (name == "Mokuteki")
+        openModal(new Mokuteki(this));
+    else if (name == "Kaihatu")
+        openModal(new Kaihatu(showAboutViewer, this));
+    else if (name == "MyPROG")
+        openModal(new DocumentViewer(Document::MyPROG, this));
+    else if (name == "Sousa")
+        openModal(new DocumentViewer(Document::Sousa, this));
+    else if (name == "Jugyo")
+        openModal(new DocumentViewer(Document::Jugyo, this));
+    else if (name == "SaiHaihu")
+        openModal(new DocumentViewer(Document::SaiHaihu, this));
 }
 
 void Form1::openModal(QDialog* dialog)
@@ -206,11 +193,10 @@ void Form1::openModal(QDialog* dialog)
 
 void Form1::created()
 {
-    Label1->setText(QString::number(settings.SectorCount()));
     HScroll1->setValue(settings.SectorCount());
     HScroll2->setValue(settings.DelayCount);
-    Label3->setText("通常移動");
-    settings.SetColors();
+    model->created();
+    showModel();
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -224,62 +210,46 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::command1Clicked()
 {
-    if (moving)
+    if (!model->beginMove())
         return;
-    moving = true;
-    showOnBoard(BoardScene::Moving);
+    showModel();
     boardWidget->setBusy(true);
     pacer.start();
-    if (moveMode == MoveMode::Normal)
-        RunNormalMove(settings, *boardWidget, pacer);
-    else if (moveMode == MoveMode::Simple)
-        RunSimpleMove(settings, *boardWidget, pacer);
+    model->runMove(pacer);
     boardWidget->setBusy(false);
-    showOnBoard(BoardScene::Rearranged);
-    moving = false;
+    model->moveShown();
+    showModel();
 }
 
 void Form1::activated()
 {
-    boardWidget->clear();
-    DrawDividedCircle(*boardWidget, settings);
-    showOnBoard(BoardScene::DividedCircle);
+    model->activated();
+    showModel();
 }
 
 void Form1::sectorCountChanged(int value)
 {
-    settings.setSectorCount(std::int16_t(value));
-    Label1->setText(QString::number(settings.SectorCount()));
-    settings.SetColors();
-    boardWidget->clear();
-    DrawDividedCircle(*boardWidget, settings);
-    showOnBoard(BoardScene::DividedCircle);
+    model->sectorCountChanged(value);
+    showModel();
 }
 
 void Form1::toggleMoveMode()
 {
-    if (moveMode == MoveMode::Normal) {
-        moveMode = MoveMode::Simple;
-        Label3->setText("簡易移動");
-    } else if (moveMode == MoveMode::Simple) {
-        moveMode = MoveMode::Normal;
-        Label3->setText("通常移動");
-    }
+    model->toggleMoveMode();
+    showModel();
 }
 
 void Form1::originalCircle()
 {
-    settings.SetColors();
-    DrawDividedCircle(*boardWidget, settings);
-    const BoardContent& before = boardWidget->content();
-    const bool rowStands = before.scene == BoardScene::Rearranged || before.scene == BoardScene::RearrangedAndCircle;
-    showOnBoard(rowStands ? BoardScene::RearrangedAndCircle : BoardScene::DividedCircle, before.writing);
+    model->originalCircle();
+    showModel();
 }
 
-void Form1::showOnBoard(BoardScene scene, bool writing)
+void Form1::showModel()
 {
-    boardWidget->setContent({ scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine, settings.UpperFill,
-        settings.LowerFill, writing });
+    Label1->setText(QString::fromStdString(model->sectorCountText()));
+    Label3->setText(QString::fromStdString(model->moveModeText()));
+    boardWidget->setContent(model->content());
 }
 
 void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
@@ -289,15 +259,8 @@ void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
     for (const QWidget* control : boardWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control->isVisible() && control->geometry().contains(pixel))
             return;
-    if (buttons == Qt::LeftButton) {
-        boardWidget->setFillColour(White);
-        boardWidget->circle(twips.x(), twips.y(), 50, White);
-        if (!boardWidget->content().writing)
-            showOnBoard(boardWidget->content().scene, true);
-    } else if (buttons == Qt::RightButton) {
-        boardWidget->setFillColour(Black);
-        boardWidget->circle(twips.x(), twips.y(), 60, Black);
-    }
+    model->write(int(buttons.toInt()), twips.x(), twips.y());
+    showModel();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -307,9 +270,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
-    // Only the Shift bit counts: Ctrl+Shift+F2 and Alt+Shift+F2 end the program as well.
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & Qt::ShiftModifier) && key->key() == Qt::Key_F2) {
+    const int shiftState = (key->modifiers() & Qt::ShiftModifier ? 1 : 0)
+        | (key->modifiers() & Qt::ControlModifier ? 2 : 0) | (key->modifiers() & Qt::AltModifier ? 4 : 0);
+    const int keyCode = key->key() == Qt::Key_F2 ? Form1Model::f2Key : 0;
+    if (Form1Model::endsProgram(keyCode, shiftState)) {
         endProgram();
         return true;
     }

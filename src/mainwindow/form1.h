@@ -1,12 +1,13 @@
 #pragma once
 
 #include "board/qtpacer.h"
-#include "figure/boarddescription.h"
+#include "model/form1model.h"
 #include "widgets/colourpicker.h"
 
 #include <QMainWindow>
 
-#include <cstdint>
+#include <memory>
+#include <string_view>
 
 class Board;
 class FigureSettings;
@@ -17,12 +18,6 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 
-// Which rearrangement "スタート" runs; the numbers are the mode's own values.
-enum class MoveMode : std::int16_t {
-    Normal = 0, // "通常移動"
-    Simple = 1, // "簡易移動"
-};
-
 // The main window: the black board with the control strip and the menu bar.
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -31,7 +26,7 @@ public:
     explicit Form1(FigureSettings& settings, QWidget* parent = nullptr);
 
     Board* board() const { return boardWidget; }
-    ::MoveMode MoveMode() const { return moveMode; }
+    ::MoveMode MoveMode() const { return model->MoveMode(); }
 
     // Shows a window of this one modally and deletes it once it is closed; the main window is
     // then active again, which clears the board and draws the divided circle afresh.
@@ -57,6 +52,8 @@ private:
     void createMenus();
     void connectControls();
     void connectMenus();
+    // Shows the window a menu entry opens ("Syuryo" is the application's to ask).
+    void openWindow(std::string_view name);
     void created();
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();
@@ -66,18 +63,18 @@ private:
     void toggleMoveMode();
     void originalCircle();
     void writeOnBoard(Qt::MouseButtons buttons, QPointF twips);
-    // Tells the board what it now shows, in the drawing colours as they stand.
-    void showOnBoard(BoardScene scene, bool writing = false);
+    // Shows what the model now says: the labels and, for assistive technology, the board's content.
+    void showModel();
 
     FigureSettings& settings;
-    ::MoveMode moveMode = MoveMode::Normal;
     bool shownOnce = false;
     QtPacer pacer;
-    bool moving = false;
     QtColourPicker qtColourPicker;
     ColourPicker* colourPicker = &qtColourPicker;
 
     Board* boardWidget = nullptr;
+    // Made once the board exists: the model draws on it.
+    std::unique_ptr<Form1Model> model;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

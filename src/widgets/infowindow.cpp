@@ -8,17 +8,15 @@
 
 namespace infowindow {
 
-void design(QDialog* window, const char* name, const QString& caption, Colour background)
+void design(QDialog* window, const design::Window& d)
 {
-    window->setObjectName(name);
-    window->setWindowTitle(caption);
     window->setWindowFlags(ui::dialogFrame);
-    ui::setBackground(window, background);
+    ui::applyDesign(window, d);
 }
 
-QPushButton* cancelButton(QDialog* window)
+QPushButton* cancelButton(QDialog* window, const design::Window& d)
 {
-    auto* button = ui::button(window, "Command1", "ｷｬﾝｾﾙ");
+    auto* button = ui::button(window, design::control(d, "Command1"));
     QObject::connect(button, &QPushButton::clicked, window, &QDialog::close);
     return button;
 }

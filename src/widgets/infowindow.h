@@ -1,8 +1,6 @@
 #pragma once
 
-#include "figure/colour.h"
-
-#include <QString>
+#include "model/design.h"
 
 class QDialog;
 class QPushButton;
@@ -12,8 +10,8 @@ class QWidget;
 // button, and controls placed in twips.
 namespace infowindow {
 
-void design(QDialog* window, const char* name, const QString& caption, Colour background);
-// "ｷｬﾝｾﾙ": closes its window.
-QPushButton* cancelButton(QDialog* window);
+void design(QDialog* window, const design::Window& d);
+// "ｷｬﾝｾﾙ" (Command1 of the design): closes its window.
+QPushButton* cancelButton(QDialog* window, const design::Window& d);
 
 } // namespace infowindow

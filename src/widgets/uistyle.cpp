@@ -93,6 +93,73 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     return button;
 }
 
+void place(QWidget* control, const design::Rect& r)
+{
+    place(control, r.left, r.top, r.width, r.height);
+}
+
+void placeWindow(QWidget* window, const design::Rect& r)
+{
+    placeWindow(window, r.left, r.top, r.width, r.height);
+}
+
+void applyDesign(QWidget* control, const design::Control& c)
+{
+    control->setObjectName(c.name);
+    if (c.background) {
+        if (c.kind == design::Kind::Button) {
+            QPalette p = control->palette();
+            p.setColor(QPalette::Button, toQColor(*c.background));
+            control->setPalette(p);
+        } else {
+            setBackground(control, *c.background);
+        }
+    }
+    if (c.textColour)
+        setTextColour(control, *c.textColour);
+    if (*c.accessibleName)
+        control->setAccessibleName(QString::fromUtf8(c.accessibleName));
+    if (*c.accessibleDescription)
+        control->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
+    place(control, c.rect);
+}
+
+void applyDesign(QWidget* window, const design::Window& w)
+{
+    window->setObjectName(w.name);
+    window->setWindowTitle(QString::fromUtf8(w.caption));
+    if (w.background)
+        setBackground(window, *w.background);
+    if (*w.accessibleName)
+        window->setAccessibleName(QString::fromUtf8(w.accessibleName));
+}
+
+QLabel* label(QWidget* parent, const design::Control& c)
+{
+    auto* label = new QLabel(QString::fromUtf8(c.text), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyDesign(label, c);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const design::Control& c)
+{
+    auto* button = new QPushButton(QString::fromUtf8(c.text), parent);
+    applyDesign(button, c);
+    return button;
+}
+
+void setTabOrder(QWidget* window, const design::Window& w)
+{
+    QWidget* previous = nullptr;
+    for (const std::string& name : design::keyboardOrder(w)) {
+        auto* next = window->findChild<QWidget*>(QString::fromStdString(name));
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 void setBackground(QWidget* widget, Colour background)
 {
     QPalette p = widget->palette();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/colour.h"
+#include "model/design.h"
 
 #include <QFont>
 #include <QRect>
@@ -35,6 +36,19 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text);
 // Background (and optionally text) colour of a control.
 void setBackground(QWidget* widget, Colour background);
 void setTextColour(QWidget* widget, Colour text);
+
+// The design's rectangles (model/design.h).
+void place(QWidget* control, const design::Rect& r);
+void placeWindow(QWidget* window, const design::Rect& r);
+// A control as the design has it: its name, colours, accessible name and description, placed.
+void applyDesign(QWidget* control, const design::Control& c);
+// A window's name, caption and background.
+void applyDesign(QWidget* window, const design::Window& w);
+// A label or a push button with the design's text, made and placed.
+QLabel* label(QWidget* parent, const design::Control& c);
+QPushButton* button(QWidget* parent, const design::Control& c);
+// The focus goes through the window's controls (found by name) in the design's keyboard order.
+void setTabOrder(QWidget* window, const design::Window& w);
 
 // The Japanese UI face at the given size; "System" of the design maps to it.
 QFont systemFont(double pointSize, bool bold);

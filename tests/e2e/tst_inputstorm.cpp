@@ -1,3 +1,8 @@
+#include "animation/moves.h"
+#include "figure/figuresettings.h"
+
+#include "recordingpacer.h"
+#include "recordingsurface.h"
 #include "screencolour.h"
 #include "testregistry.h"
 #include "xsession.h"
@@ -6,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +19,20 @@ const QColor red(255, 0, 0), lightBlue(128, 128, 255), black(0, 0, 0);
 constexpr double twipsPerPixel = 15;
 constexpr int stormSectors = 50;
 constexpr int stormSteps = 150;
+
+// How long the program's move of stormSectors takes when every pause is kept: the sum of its
+// pauses at the starting speed (1 unit = 1 µs).
+qint64 nominalMoveMs()
+{
+    FigureSettings s;
+    s.assignStartValues();
+    s.setSectorCount(stormSectors);
+    s.SetColors();
+    RecordingSurface surface;
+    RecordingPacer pacer;
+    RunNormalMove(s, surface, pacer);
+    return pacer.totalUnits() / 1000;
+}
 } // namespace
 
 // Hundreds of clicks and keys given to the real program while a move runs: the move finishes,
@@ -91,8 +111,9 @@ private slots:
         centre = figure.center();
         board = centre - QPoint(120, 233);
 
-        // Fifty sectors at the starting speed give a move of half a minute, longer than the
+        // Fifty sectors at the starting speed give a move of about 37 s, far longer than the
         // storm takes to give; the sector bar has the focus.
+        const qint64 nominalMs = nominalMoveMs();
         QVERIFY(xdotool({ "key", "--delay", "0", "--repeat", QString::number(stormSectors - 3), "Right" }));
         QElapsedTimer move;
         QVERIFY(xdotool(clickAt(240 + 1095 / 2, 120 + 495 / 2))); // スタート
@@ -138,13 +159,16 @@ private slots:
         // move and everything given during it have been handled.
         QVERIFY(xdotool(clickAt(2280 + 1575 / 2, 480 + 135)));
         QVERIFY(xdotool({ "key", "Home", "Right" }));
+        // The wait: what is left of the move, once more as much for a machine that falls behind, and
+        // half a minute for the storm's input, handled after it.
+        const qint64 moveLeftMs = std::max<qint64>(0, startedMs + nominalMs - move.elapsed());
         QVERIFY2(screenShows({ { polar(45, 60), red }, { polar(135, 60), red }, { polar(225, 60), lightBlue },
                                  { polar(315, 60), lightBlue } },
-                     30000),
+                     int(2 * moveLeftMs + 30000)),
             "the input after the move was not handled");
-        qInfo("move of %d sectors: started after %lld ms; the storm of %d keys and as many clicks or drags "
-              "given from then to %lld ms; the move and all after it handled by %lld ms",
-            stormSectors, startedMs, stormSteps, stormGivenMs, move.elapsed());
+        qInfo("move of %d sectors, %lld ms nominal: started after %lld ms; the storm of %d keys and as many "
+              "clicks or drags given from then to %lld ms; the move and all after it handled by %lld ms",
+            stormSectors, nominalMs, startedMs, stormSteps, stormGivenMs, move.elapsed());
 
         QVERIFY(xdotool({ "key", "shift+F2" }));
         QVERIFY2(program.waitForFinished(20000), "Shift+F2 did not end the program");

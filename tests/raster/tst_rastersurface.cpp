@@ -83,6 +83,166 @@ class RasterSurfaceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Which device pixels a few small figures cover, written out: "o" outline, "#" fill. A pixel
+    // belongs to a figure when its centre does: the circles' centres lie on pixel corners, so
+    // every picture is symmetric about them.
+    void pixelsOfSmallFigures_data()
+    {
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        QTest::addColumn<QStringList>("picture");
+        // clang-format off
+        QTest::newRow("circle, ratio 1") << 1.0 << 90.0 << 90.0 << 60.0 << true << 0.0f << 0.0f
+            << QStringList {
+                "............",
+                "............",
+                "...oooooo...",
+                "..oo####oo..",
+                "..o######o..",
+                "..o######o..",
+                "..o######o..",
+                "..o######o..",
+                "..oo####oo..",
+                "...oooooo...",
+                "............",
+                "............"
+            };
+        QTest::newRow("circle, ratio 2") << 2.0 << 75.0 << 75.0 << 60.0 << true << 0.0f << 0.0f
+            << QStringList {
+                "....................",
+                ".......oooooo.......",
+                ".....oooooooooo.....",
+                "....ooo######ooo....",
+                "...ooo########ooo...",
+                "..ooo##########ooo..",
+                "..oo############oo..",
+                ".oo##############oo.",
+                ".oo##############oo.",
+                ".oo##############oo.",
+                ".oo##############oo.",
+                ".oo##############oo.",
+                ".oo##############oo.",
+                "..oo############oo..",
+                "..ooo##########ooo..",
+                "...ooo########ooo...",
+                "....ooo######ooo....",
+                ".....oooooooooo.....",
+                ".......oooooo.......",
+                "...................."
+            };
+        QTest::newRow("closed pie, ratio 1") << 1.0 << 90.0 << 90.0 << 75.0 << false << -0.5f << -2.0f
+            << QStringList {
+                "............",
+                "....ooooo...",
+                "....o####o..",
+                "....o#####o.",
+                ".....o##oo..",
+                ".....ooo....",
+                "............",
+                "............",
+                "............",
+                "............",
+                "............",
+                "............"
+            };
+        QTest::newRow("closed pie, ratio 2") << 2.0 << 75.0 << 75.0 << 60.0 << false << -0.5f << -2.0f
+            << QStringList {
+                "....................",
+                ".......oooooo.......",
+                ".......oooooooo.....",
+                "......oo#####ooo....",
+                "......ooo#####ooo...",
+                ".......oo######ooo..",
+                ".......oo#####ooo...",
+                "........oo##ooooo...",
+                "........oo#oooo.....",
+                ".........oooo.......",
+                ".........oo.........",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "...................."
+            };
+        QTest::newRow("arc past 0, ratio 1") << 1.0 << 90.0 << 90.0 << 75.0 << false << 4.0f << 1.0f
+            << QStringList {
+                "............",
+                "............",
+                ".........o..",
+                "..........o.",
+                "..........o.",
+                "..........o.",
+                "..........o.",
+                "..........o.",
+                "..........o.",
+                ".........o..",
+                "...oooooo...",
+                "............"
+            };
+        QTest::newRow("end radius only, ratio 2") << 2.0 << 75.0 << 75.0 << 60.0 << false << 1.0f << -5.5f
+            << QStringList {
+                "....................",
+                ".......oooooo.......",
+                ".....oooooooooo.....",
+                "....ooo......o......",
+                "...ooo..............",
+                "..ooo...............",
+                "..oo................",
+                ".oo.................",
+                ".oo.................",
+                ".oo......oo.........",
+                ".oo......ooo........",
+                ".oo.......ooo.......",
+                ".oo........ooo......",
+                "..oo........ooo.....",
+                "..ooo........ooo....",
+                "...ooo........oo....",
+                "....ooo......ooo....",
+                ".....oooooooooo.....",
+                ".......oooooo.......",
+                "...................."
+            };
+        // clang-format on
+    }
+
+    void pixelsOfSmallFigures()
+    {
+        QFETCH(double, dpr);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, radius);
+        QFETCH(bool, whole);
+        QFETCH(float, start);
+        QFETCH(float, end);
+        QFETCH(QStringList, picture);
+        RasterSurface r(int(picture.first().size()), int(picture.size()), dpr);
+        r.setFillStyle(FillStyle::Solid);
+        r.setFillColour(yellow);
+        if (whole)
+            r.circle(x, y, radius, green);
+        else
+            r.pie(x, y, radius, green, start, end);
+        QStringList drawn;
+        for (int py = 0; py < r.height(); ++py) {
+            QString row;
+            for (int px = 0; px < r.width(); ++px) {
+                const Colour c = r.pixel(px, py);
+                row += c == green ? 'o' : c == yellow ? '#' : c == Black ? '.' : '?';
+            }
+            drawn << row;
+        }
+        QCOMPARE(drawn.join('\n'), picture.join('\n'));
+    }
+
     // The same table of pies as the board's own erase test.
     void erasingLeavesNoPixel_data()
     {
@@ -236,10 +396,49 @@ private slots:
         r.setFillColour(White);
         r.circle(1500, 1500, 60, White);
         const RasterSurface::Rect d = r.takeDirty();
-        // 1500 twips = 100 CSS pixels = 200 device pixels; 60 twips = 8 device pixels.
-        QVERIFY(d.left <= 192 && d.right >= 208 && d.top <= 192 && d.bottom >= 208);
-        QVERIFY(d.right - d.left < 30);
+        // 1500 twips = 100 CSS pixels = 200 device pixels; 60 twips = 8 device pixels, and half a
+        // line of 2 beyond: pixels 191 to 208 each way have their centres within 9 of the centre.
+        QCOMPARE(r.pixel(191, 200), White);
+        QCOMPARE(r.pixel(208, 200), White);
+        QCOMPARE(r.pixel(200, 191), White);
+        QCOMPARE(r.pixel(200, 208), White);
+        QCOMPARE(r.pixel(190, 200), Black);
+        QCOMPARE(r.pixel(209, 200), Black);
+        QVERIFY(d.left <= 191 && d.right >= 209 && d.top <= 191 && d.bottom >= 209);
+        QVERIFY(d.right - d.left < 30 && d.bottom - d.top < 30);
         QVERIFY(r.takeDirty().empty());
+    }
+
+    void dirtyAreaHoldsEveryChangedPixel_data() { erasingLeavesNoPixel_data(); }
+
+    // Drawing a pie and erasing it again: every pixel that changed lies in the dirty area.
+    void dirtyAreaHoldsEveryChangedPixel()
+    {
+        QFETCH(double, dpr);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(float, start);
+        QFETCH(float, end);
+        RasterSurface r(int(600 * dpr), int(400 * dpr), dpr);
+        r.takeDirty();
+        for (const Colour colour : { White, Black }) {
+            const Picture before = fromRaster(r);
+            r.setFillColour(colour);
+            r.pie(x, y, 1500, colour, start, end);
+            const RasterSurface::Rect d = r.takeDirty();
+            const Picture after = fromRaster(r);
+            for (int py = 0; py < r.height(); ++py)
+                for (int px = 0; px < r.width(); ++px)
+                    if (before.at(px, py) != after.at(px, py)
+                        && !(px >= d.left && px < d.right && py >= d.top && py < d.bottom))
+                        QFAIL(qPrintable(QString("pixel %1, %2 changed outside the dirty area %3, %4 - %5, %6")
+                                             .arg(px)
+                                             .arg(py)
+                                             .arg(d.left)
+                                             .arg(d.top)
+                                             .arg(d.right)
+                                             .arg(d.bottom)));
+        }
     }
 };
 

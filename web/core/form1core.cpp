@@ -1,13 +1,10 @@
-// The main window's handlers as the page calls them. Every figure goes to the recorded board;
-// the page then asks for the pixels of the figures that are due.
+// The main window's model as the page drives it. Every figure goes to the recorded board; the
+// page then asks for the pixels of the figures that are due.
 #include "form1core.h"
-
-#include "animation/moves.h"
-#include "figure/sectorgeometry.h"
-#include "figure/sectors.h"
 
 #include "figure/units.h"
 #include "figure/zoom.h"
+#include "model/form1model.h"
 
 #include <emscripten.h>
 
@@ -17,23 +14,14 @@ namespace {
 
 FigureSettings settings;
 RecordedBoard recorded;
-BoardContent content;
-std::int16_t moveMode = 0;
-std::string description;
+Form1Model model(settings, recorded);
+std::string text;
 int dirtyRect[4];
 
-// What the board shows now, as the description's words need it.
-void show(BoardScene scene, bool writing = false)
+const char* keep(std::string value)
 {
-    content = { scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine, settings.UpperFill,
-        settings.LowerFill, writing };
-}
-
-void redrawCircle()
-{
-    recorded.clear();
-    DrawDividedCircle(recorded, settings);
-    show(BoardScene::DividedCircle);
+    text = std::move(value);
+    return text.c_str();
 }
 
 } // namespace
@@ -48,19 +36,13 @@ RecordedBoard& board()
     return recorded;
 }
 
-BoardContent& boardContent()
-{
-    return content;
-}
-
 extern "C" {
 
-// Form1 created: the start values (the title screen's), then the creation handler's SetColors.
+// Form1 created: the start values (the title screen's), then the creation handler.
 EMSCRIPTEN_KEEPALIVE void form1_create()
 {
     settings.assignStartValues();
-    moveMode = 0;
-    settings.SetColors();
+    model.created();
 }
 
 // Twips per CSS pixel, for placing the controls and reading the pointer.
@@ -81,71 +63,76 @@ EMSCRIPTEN_KEEPALIVE int form1_delayCount()
 
 EMSCRIPTEN_KEEPALIVE int form1_moveMode()
 {
-    return moveMode;
+    return int(model.MoveMode());
+}
+
+// What the count label and the mode label show.
+EMSCRIPTEN_KEEPALIVE const char* form1_sectorCountText()
+{
+    return keep(model.sectorCountText());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* form1_moveModeText()
+{
+    return keep(model.moveModeText());
 }
 
 // The window became active: clear the board, draw the divided circle as the colours stand.
 EMSCRIPTEN_KEEPALIVE void form1_activate()
 {
-    redrawCircle();
+    model.activated();
 }
 
-// "スタート": the whole move is recorded at once; the page shows it pause by pause.
-EMSCRIPTEN_KEEPALIVE void form1_command1()
+// "スタート": the whole move is recorded at once; the page shows it pause by pause and says
+// when it has shown the last figure (form1_moveShown). 0 when a move is still being shown.
+EMSCRIPTEN_KEEPALIVE int form1_command1()
 {
-    if (moveMode != 0 && moveMode != 1)
-        return;
-    if (moveMode == 0)
-        RunNormalMove(settings, recorded, recorded.pacer());
-    else
-        RunSimpleMove(settings, recorded, recorded.pacer());
-    show(BoardScene::Rearranged);
+    if (!model.beginMove())
+        return 0;
+    model.runMove(recorded.pacer());
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void form1_moveShown()
+{
+    model.moveShown();
+}
+
+EMSCRIPTEN_KEEPALIVE int form1_moving()
+{
+    return model.moving();
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_command2()
 {
-    moveMode = moveMode == 0 ? 1 : moveMode == 1 ? 0 : moveMode;
+    model.toggleMoveMode();
 }
 
 // "もとの円": the circle again at its place, over whatever the board shows.
 EMSCRIPTEN_KEEPALIVE void form1_command3()
 {
-    settings.SetColors();
-    DrawDividedCircle(recorded, settings);
-    const bool rowStands = content.scene == BoardScene::Rearranged || content.scene == BoardScene::RearrangedAndCircle;
-    show(rowStands ? BoardScene::RearrangedAndCircle : BoardScene::DividedCircle, content.writing);
+    model.originalCircle();
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_hscroll1(int value)
 {
-    settings.setSectorCount(std::int16_t(value));
-    settings.SetColors();
-    redrawCircle();
+    model.sectorCountChanged(value);
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_hscroll2(int value)
 {
-    settings.DelayCount = std::int16_t(value);
+    model.speedChanged(value);
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
 {
-    recorded.clear();
-    show(BoardScene::Empty);
+    model.clearBoard();
 }
 
 // The pointer moved over the board with these buttons held (1 left, 2 right), at twips x, y.
 EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
 {
-    if (buttons == 1) {
-        recorded.setFillColour(White);
-        recorded.circle(x, y, 50, White);
-        if (!content.writing)
-            show(content.scene, true);
-    } else if (buttons == 2) {
-        recorded.setFillColour(Black);
-        recorded.circle(x, y, 60, Black);
-    }
+    model.write(buttons, x, y);
 }
 
 // The factor the page shows the design at in a viewport of width × height CSS pixels: `pinned`
@@ -155,11 +142,22 @@ EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinne
     return pinned > 0 ? pinned : zoom::fit(width, height);
 }
 
-// What the board shows, in words; `moving` while a move is still being shown.
-EMSCRIPTEN_KEEPALIVE const char* form1_describe(int moving)
+// Whether a key (its key code, F2 is 0x71) with this shift state (1 Shift, 2 Ctrl, 4 Alt) ends
+// the program.
+EMSCRIPTEN_KEEPALIVE int form1_endsProgram(int keyCode, int shiftState)
 {
-    description = moving ? describeBoard({ BoardScene::Moving }) : describeBoard(content);
-    return description.c_str();
+    return Form1Model::endsProgram(keyCode, shiftState);
+}
+
+EMSCRIPTEN_KEEPALIVE int form1_f2Key()
+{
+    return Form1Model::f2Key;
+}
+
+// What the board shows, in words.
+EMSCRIPTEN_KEEPALIVE const char* form1_describe()
+{
+    return keep(model.description());
 }
 
 // The board's pixels: a buffer of width x height device pixels, RGBA.
@@ -194,9 +192,9 @@ EMSCRIPTEN_KEEPALIVE double board_shownCount()
 }
 
 // Index of the first figure due later than `elapsed` µs after the move began.
-EMSCRIPTEN_KEEPALIVE double board_dueAfter(double elapsed)
+EMSCRIPTEN_KEEPALIVE double board_firstDueAfter(double elapsed)
 {
-    return double(recorded.dueAfter(elapsed));
+    return double(recorded.firstDueAfter(elapsed));
 }
 
 // When the figure at `index` is due, in µs after the move began.

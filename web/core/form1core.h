@@ -1,6 +1,5 @@
 #pragma once
 
-#include "figure/boarddescription.h"
 #include "figure/figuresettings.h"
 #include "recordedboard.h"
 
@@ -10,6 +9,3 @@
 // parts of the core (the other windows) reach them here.
 FigureSettings& figureSettings();
 RecordedBoard& board();
-
-// What the board shows, for its description; changed by the handlers of the main window.
-BoardContent& boardContent();

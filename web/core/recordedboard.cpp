@@ -10,61 +10,61 @@ RecordedBoard::RecordedBoard()
 void RecordedBoard::setFillStyle(FillStyle s)
 {
     style = s;
-    record({ .colour = Colour(s), .kind = Figure::FillStyle });
+    record({ .colour = Colour(s), .kind = Call::FillStyle });
 }
 
 void RecordedBoard::setFillColour(Colour c)
 {
     fill = c;
-    record({ .colour = c, .kind = Figure::FillColour });
+    record({ .colour = c, .kind = Call::FillColour });
 }
 
 void RecordedBoard::pie(double x, double y, double radius, Colour outline, float start, float end)
 {
-    record({ .x = x, .y = y, .radius = radius, .start = start, .end = end, .colour = outline, .kind = Figure::Pie });
+    record({ .x = x, .y = y, .radius = radius, .start = start, .end = end, .colour = outline, .kind = Call::Pie });
 }
 
 void RecordedBoard::circle(double x, double y, double radius, Colour outline)
 {
-    record({ .x = x, .y = y, .radius = radius, .colour = outline, .kind = Figure::Circle });
+    record({ .x = x, .y = y, .radius = radius, .colour = outline, .kind = Call::Circle });
 }
 
 void RecordedBoard::clear()
 {
     // Once everything is shown, what came before the clear can never be seen again.
-    if (shown == figures.size()) {
-        figures.clear();
+    if (shown == calls.size()) {
+        calls.clear();
         shown = 0;
         clock.now = 0;
         firstStyle = style;
         firstFill = fill;
     }
-    record({ .kind = Figure::Clear });
+    record({ .kind = Call::Clear });
 }
 
-void RecordedBoard::record(const Figure& f)
+void RecordedBoard::record(const Call& c)
 {
-    figures.push_back(f);
-    figures.back().due = clock.now;
+    calls.push_back(c);
+    calls.back().due = clock.now;
 }
 
-void RecordedBoard::draw(const Figure& f)
+void RecordedBoard::draw(const Call& c)
 {
     RasterSurface& r = *pixels;
-    switch (f.kind) {
-    case Figure::FillStyle:
-        r.setFillStyle(FillStyle(f.colour));
+    switch (c.kind) {
+    case Call::FillStyle:
+        r.setFillStyle(FillStyle(c.colour));
         break;
-    case Figure::FillColour:
-        r.setFillColour(f.colour);
+    case Call::FillColour:
+        r.setFillColour(c.colour);
         break;
-    case Figure::Pie:
-        r.pie(f.x, f.y, f.radius, f.colour, f.start, f.end);
+    case Call::Pie:
+        r.pie(c.x, c.y, c.radius, c.colour, c.start, c.end);
         break;
-    case Figure::Circle:
-        r.circle(f.x, f.y, f.radius, f.colour);
+    case Call::Circle:
+        r.circle(c.x, c.y, c.radius, c.colour);
         break;
-    case Figure::Clear:
+    case Call::Clear:
         r.clear();
         break;
     }
@@ -72,17 +72,17 @@ void RecordedBoard::draw(const Figure& f)
 
 void RecordedBoard::showUpTo(std::size_t end)
 {
-    end = std::min(end, figures.size());
+    end = std::min(end, calls.size());
     for (; shown < end; ++shown)
-        draw(figures[shown]);
+        draw(calls[shown]);
 }
 
-std::size_t RecordedBoard::dueAfter(double elapsed) const
+std::size_t RecordedBoard::firstDueAfter(double elapsed) const
 {
-    const auto first = figures.begin() + std::ptrdiff_t(shown);
-    return std::size_t(std::upper_bound(first, figures.end(), elapsed, [](double t, const Figure& f) {
-        return t < double(f.due);
-    }) - figures.begin());
+    const auto first = calls.begin() + std::ptrdiff_t(shown);
+    return std::size_t(std::upper_bound(first, calls.end(), elapsed, [](double t, const Call& c) {
+        return t < double(c.due);
+    }) - calls.begin());
 }
 
 void RecordedBoard::resize(int width, int height, double devicePixelRatio)

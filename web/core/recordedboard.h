@@ -8,10 +8,11 @@
 #include <memory>
 #include <vector>
 
-// The board of the page. Every figure drawn on it is recorded with the moment it is due (in
-// pause units since the last clear, 1 unit = 1 µs), and rasterised only when the page asks, so a
-// move can run to its end at once and be shown afterwards pause by pause. The figures since the
-// last clear are kept, so the board can be drawn again at another size or device pixel ratio.
+// The board of the page. Every call on it (a figure, a fill colour or style, a clear) is recorded
+// with the moment it is due (in pause units since the last clear, 1 unit = 1 µs), and rasterised
+// only when the page asks, so a move can run to its end at once and be shown afterwards pause by
+// pause. The calls since the last clear are kept, so the board can be drawn again at another size
+// or device pixel ratio.
 class RecordedBoard : public Surface {
 public:
     RecordedBoard();
@@ -27,20 +28,21 @@ public:
 
     // A new pixel buffer, with what was shown drawn again into it.
     void resize(int width, int height, double devicePixelRatio);
-    // Rasterises the figures up to (not including) index `end`.
+    // Rasterises the calls up to (not including) index `end`.
     void showUpTo(std::size_t end);
-    // Index of the first figure due after `elapsed` units.
-    std::size_t dueAfter(double elapsed) const;
+    // Index of the first call not yet shown that is due after `elapsed` units.
+    std::size_t firstDueAfter(double elapsed) const;
 
-    // When the figure at `index` is due (the end of the recording for an index past it).
-    std::int64_t dueAt(std::size_t index) const { return index < figures.size() ? figures[index].due : clock.now; }
-    std::size_t figureCount() const { return figures.size(); }
+    // When the call at `index` is due (the end of the recording for an index past it).
+    std::int64_t dueAt(std::size_t index) const { return index < calls.size() ? calls[index].due : clock.now; }
+    // How many calls are recorded.
+    std::size_t figureCount() const { return calls.size(); }
     std::size_t shownCount() const { return shown; }
     std::int64_t duration() const { return clock.now; }
     RasterSurface& raster() { return *pixels; }
 
 private:
-    struct Figure {
+    struct Call {
         enum Kind : std::uint8_t { FillStyle, FillColour, Pie, Circle, Clear };
         double x = 0, y = 0, radius = 0;
         float start = 0, end = 0;
@@ -53,10 +55,10 @@ private:
         std::int64_t now = 0;
     };
 
-    void record(const Figure& f);
-    void draw(const Figure& f);
+    void record(const Call& c);
+    void draw(const Call& c);
 
-    std::vector<Figure> figures;
+    std::vector<Call> calls;
     std::size_t shown = 0;
     Clock clock;
     // The fill state the recording starts from.

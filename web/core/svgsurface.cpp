@@ -92,8 +92,9 @@ void SvgSurface::add(const std::string& pathData, Colour outline, bool closed, d
 
 std::string SvgSurface::svg() const
 {
-    const auto inches = [](double twips) { return number(twips / units::twipsPerInch) + "in"; };
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + inches(right) + "\" height=\"" + inches(bottom)
+    // In points, 20 twips each: exact to the hundredth, where inches would round off up to 7 twips.
+    const auto points = [](double twips) { return number(twips / units::twipsPerPoint) + "pt"; };
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + points(right) + "\" height=\"" + points(bottom)
         + "\" viewBox=\"0 0 " + point(right, bottom) + "\" stroke-width=\"" + number(lineWidth)
         + "\" stroke-linejoin=\"miter\">\n" + paths + "</svg>";
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 // Draws the program's figures as an SVG picture in twips, for the page that the browser prints.
-// The picture starts at twips 0, 0 and is sized in inches (1440 twips each), so it prints at the
+// The picture starts at twips 0, 0 and is sized in points (20 twips each), so it prints at the
 // size the figures are designed at. Outlines are one screen pixel (15 twips) wide.
 class SvgSurface : public Surface {
 public:

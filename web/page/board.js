@@ -62,10 +62,7 @@ export class Board {
         return [heap[at], heap[at + 1], heap[at + 2], heap[at + 3]];
     }
 
-    describe()
-    {
-        this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe(this.moving ? 1 : 0)));
-    }
+    describe() { this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe())); }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).
     paint()
@@ -150,11 +147,12 @@ export class Board {
         const figures = {
             total: core._board_figureCount(),
             shown: () => core._board_shownCount(),
-            countDueBy: (elapsed) => core._board_dueAfter(elapsed),
+            countDueBy: (elapsed) => core._board_firstDueAfter(elapsed),
             dueAt: (index) => core._board_dueAt(index),
             showUpTo: (count) => core._board_showUpTo(count),
         };
         showFigures(figures, displayClock, () => this.putPixels(this.takeDirty()), () => {
+            core._form1_moveShown();
             this.moving = false;
             this.describe();
             done();

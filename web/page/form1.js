@@ -48,7 +48,7 @@ export class Form1 {
 
         // The creation handler: the labels and scroll bars from the settings, then SetColors.
         core._form1_create();
-        byId('Label1').textContent = String(core._form1_sectorCount());
+        byId('Label1').textContent = core.UTF8ToString(core._form1_sectorCountText());
         this.hscroll1.value = core._form1_sectorCount();
         this.hscroll2.value = core._form1_delayCount();
         this.showMoveMode();
@@ -107,13 +107,13 @@ export class Form1 {
 
     get moving() { return this.board.moving; }
 
-    showMoveMode() { byId('Label3').textContent = this.core._form1_moveMode() === 1 ? '簡易移動' : '通常移動'; }
+    showMoveMode() { byId('Label3').textContent = this.core.UTF8ToString(this.core._form1_moveModeText()); }
 
     /** @param {number} value */
     sectorCountChanged(value)
     {
         this.core._form1_hscroll1(value);
-        byId('Label1').textContent = String(this.core._form1_sectorCount());
+        byId('Label1').textContent = this.core.UTF8ToString(this.core._form1_sectorCountText());
         this.board.paint();
     }
 

@@ -1,0 +1,596 @@
+#include "model/design.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+// Each entry names only what its design sets; everything else keeps its default on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace design {
+
+namespace {
+
+constexpr Colour lightCyan = 0xFFFF80;
+constexpr Colour pink = 0xFF80FF;
+constexpr Colour lightGreen = 0x80FF80;
+
+const std::array form1Controls {
+    Control { .name = "Command1", .kind = Kind::Button, .text = "スタート", .rect = { 240, 120, 1095, 495 }, .tab = 7 },
+    Control {
+        .name = "Command3", .kind = Kind::Button, .text = "もとの円", .rect = { 240, 720, 1095, 495 }, .tab = 10 },
+    Control { .name = "Label2", .text = "等分数", .rect = { 2280, 120, 735, 255 }, .background = lightCyan, .tab = 1 },
+    Control { .name = "Label1",
+        .text = "Label1",
+        .rect = { 3360, 120, 375, 255 },
+        .background = Black,
+        .textColour = White,
+        .tab = 0 },
+    Control { .name = "HScroll1",
+        .kind = Kind::ScrollBar,
+        .rect = { 2280, 480, 1575, 270 },
+        .tab = 3,
+        .accessibleName = "等分数",
+        .accessibleDescription = "円を何等分するか（3 から 250）",
+        .range = { 3, 250, 1, 1 } },
+    Control { .name = "Label3", .rect = { 4800, 120, 975, 255 }, .background = Black, .textColour = pink, .tab = 9 },
+    Control {
+        .name = "Command2", .kind = Kind::Button, .text = "移動ﾓｰﾄﾞ変更", .rect = { 4560, 360, 1575, 390 }, .tab = 8 },
+    Control { .name = "Label19",
+        .text = "ｽﾋﾟｰﾄﾞ",
+        .rect = { 7680, 120, 735, 255 },
+        .background = lightCyan,
+        .textColour = Black,
+        .tab = 2 },
+    Control { .name = "Label21",
+        .text = "はやい",
+        .rect = { 6480, 480, 735, 255 },
+        .background = Black,
+        .textColour = lightGreen,
+        .tab = 5 },
+    Control { .name = "HScroll2",
+        .kind = Kind::ScrollBar,
+        .rect = { 7200, 480, 1575, 270 },
+        .tab = 4,
+        .accessibleName = "ｽﾋﾟｰﾄﾞ",
+        .accessibleDescription = "左のはしがいちばんはやく、右へ行くほどおそい",
+        .range = { 0, 30000, 1, 1 } },
+    Control { .name = "Label22",
+        .text = "おそい",
+        .rect = { 8760, 480, 735, 255 },
+        .background = Black,
+        .textColour = lightGreen,
+        .tab = 6 },
+    // The board behind the controls: the whole client area.
+    Control { .name = "board", .kind = Kind::Picture, .accessibleName = "黒板" },
+};
+
+const std::array form1Menu {
+    MenuEntry { .name = "IDM_File", .caption = "ファイル(&F)" },
+    MenuEntry { .name = "IDM_HSP1", .level = 1 },
+    MenuEntry { .name = "IDM_Syuryo", .level = 1, .caption = "終了(&E)", .shortcut = "Ctrl+E", .opens = "Syuryo" },
+    MenuEntry { .name = "IDM_GamenClr", .caption = "画面ｸﾘｱ(&G)" },
+    MenuEntry { .name = "IDM_GPyn", .caption = "元図印刷(P)", .opens = "GPriYN" },
+    MenuEntry { .name = "IDM_Option", .caption = "色の変更(&C)", .opens = "KelvaOPT" },
+    MenuEntry { .name = "IDM_Help", .caption = "ﾍﾙﾌﾟ(&H)" },
+    MenuEntry { .name = "IDM_Atention", .level = 1, .caption = "注意(&A)", .opens = "help1" },
+    MenuEntry { .name = "Sp", .level = 1 },
+    MenuEntry { .name = "IDM_Mokuteki", .level = 1, .caption = "目的(&M)", .shortcut = "Ctrl+M", .opens = "Mokuteki" },
+    MenuEntry { .name = "IDM_QXKaihatu", .level = 1, .caption = "ﾌﾟﾛｸﾞﾗﾑについて(&V)", .opens = "Kaihatu" },
+    MenuEntry { .name = "IDM_MYprg", .level = 1, .caption = "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ", .opens = "MyPROG" },
+    MenuEntry { .name = "IDM_cp2", .level = 1 },
+    MenuEntry { .name = "IDM_Sousa", .level = 1, .caption = "操作説明(&Q）", .opens = "Sousa" },
+    MenuEntry { .name = "IDM_Jugyo", .level = 1, .caption = "授業で(&J)", .opens = "Jugyo" },
+    MenuEntry { .name = "IDM_Haihu", .level = 1, .caption = "配布など(&U)", .opens = "SaiHaihu" },
+};
+
+constexpr Colour titleGreen = 0x00FF00;
+
+const std::array form2Controls {
+    Control {
+        .name = "Label3", .text = "小学校　算数　５年", .rect = { 240, 240, 2295, 255 }, .background = titleGreen },
+    Control { .name = "Label1",
+        .text = "『　算数図解 』　 Ver.1.3",
+        .rect = { 1200, 1200, 4455, 255 },
+        .background = titleGreen,
+        .textColour = 0xFF00FF },
+    Control { .name = "Label2",
+        .text = "（円の面積の公式を等分法によって導く）",
+        .rect = { 1320, 1800, 4575, 255 },
+        .background = titleGreen },
+    Control { .name = "Image1",
+        .kind = Kind::Picture,
+        .rect = { 600, 2280, 1500, 1500 },
+        .background = titleGreen,
+        .accessibleName = "円からおうぎ形を一つ取り出した絵" },
+    Control { .name = "Label5", .text = "1996.11", .rect = { 2520, 3600, 855, 255 }, .background = titleGreen },
+    Control {
+        .name = "Label4", .text = "by Ryota Hollin", .rect = { 4080, 3600, 1935, 255 }, .background = titleGreen },
+};
+
+constexpr Colour exitYellow = 0xE0FFFF;
+
+const std::array syuryoControls {
+    Control { .name = "Label1", .text = "終了します。", .rect = { 240, 120, 1575, 255 }, .background = exitYellow },
+    Control { .name = "Command1", .kind = Kind::Button, .text = "Ｏ　Ｋ", .rect = { 360, 600, 1455, 375 }, .tab = 0 },
+    Control { .name = "Command2", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 2280, 600, 855, 375 }, .tab = 1 },
+};
+
+const std::array byeControls {
+    Control { .name = "Label1", .text = "バイバイ!!　またね。", .rect = { 600, 360, 2895, 255 } },
+};
+
+constexpr Colour dialogBlue = 0xFFC0C0;
+constexpr Colour frameCyan = 0xFFFFC0;
+
+const std::array kelvaoptControls {
+    Control { .name = "Label15",
+        .text = "　色の設定は、等分数が１００未満の時を基準にしています。　　　　　　　　　　　　　１００以上の時は、見"
+                "づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。",
+        .rect = { 360, 240, 4935, 1335 },
+        .background = 0xC0FFC0 },
+    Control { .name = "Command1", .kind = Kind::Button, .text = "ＯＫ", .rect = { 5760, 480, 975, 615 }, .tab = 0 },
+    Control { .name = "Frame1",
+        .kind = Kind::Group,
+        .text = "色",
+        .rect = { 360, 1680, 4935, 2775 },
+        .background = frameCyan },
+    Control { .name = "Label11",
+        .text = "3＜等分数＜100の時",
+        .rect = { 600, 240, 2175, 255 },
+        .parent = "Frame1",
+        .background = frameCyan },
+    Control { .name = "Label12",
+        .text = "(100以上の時)",
+        .rect = { 3120, 240, 1215, 255 },
+        .parent = "Frame1",
+        .background = frameCyan },
+    Control {
+        .name = "Label1", .text = "上", .rect = { 240, 600, 255, 255 }, .parent = "Frame1", .background = frameCyan },
+    Control { .name = "Command2",
+        .kind = Kind::Button,
+        .text = "わく線",
+        .rect = { 600, 600, 855, 375 },
+        .parent = "Frame1",
+        .tab = 1,
+        .accessibleName = "上のわく線" },
+    // A swatch's name is followed by the name of the colour it shows.
+    Control { .name = "Label7",
+        .rect = { 1680, 720, 1095, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .accessibleName = "上のわく線の色" },
+    Control { .name = "Label2",
+        .rect = { 3240, 720, 735, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .accessibleName = "100以上の時の上のわく線の色" },
+    Control { .name = "Command3",
+        .kind = Kind::Button,
+        .text = "中ぬり",
+        .rect = { 600, 1080, 855, 375 },
+        .parent = "Frame1",
+        .tab = 2,
+        .accessibleName = "上の中ぬり" },
+    Control { .name = "Label8",
+        .rect = { 1680, 1200, 1095, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .accessibleName = "上の中ぬりの色" },
+    // Black text on black: a plain black swatch, as the fill always is from 100 sectors on.
+    Control { .name = "Label3",
+        .text = "Label3",
+        .rect = { 3240, 1200, 495, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .textColour = Black,
+        .accessibleName = "100以上の時の上の中ぬりの色 黒" },
+    Control { .name = "Label13",
+        .text = "つねに黒",
+        .rect = { 3720, 1200, 975, 255 },
+        .parent = "Frame1",
+        .background = frameCyan },
+    Control {
+        .name = "Label4", .text = "下", .rect = { 240, 1680, 255, 255 }, .parent = "Frame1", .background = frameCyan },
+    Control { .name = "Command4",
+        .kind = Kind::Button,
+        .text = "わく線",
+        .rect = { 600, 1680, 855, 375 },
+        .parent = "Frame1",
+        .tab = 3,
+        .accessibleName = "下のわく線" },
+    Control { .name = "Label9",
+        .rect = { 1680, 1680, 1095, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .accessibleName = "下のわく線の色" },
+    Control { .name = "Label5",
+        .rect = { 3240, 1680, 735, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .accessibleName = "100以上の時の下のわく線の色" },
+    Control { .name = "Command5",
+        .kind = Kind::Button,
+        .text = "中ぬり",
+        .rect = { 600, 2160, 855, 375 },
+        .parent = "Frame1",
+        .tab = 4,
+        .accessibleName = "下の中ぬり" },
+    Control { .name = "Label10",
+        .rect = { 1680, 2160, 1095, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .accessibleName = "下の中ぬりの色" },
+    Control { .name = "Label6",
+        .text = "Label6",
+        .rect = { 3240, 2160, 495, 255 },
+        .parent = "Frame1",
+        .background = Black,
+        .textColour = Black,
+        .accessibleName = "100以上の時の下の中ぬりの色 黒" },
+    Control { .name = "Label14",
+        .text = "つねに黒",
+        .rect = { 3720, 2160, 975, 255 },
+        .parent = "Frame1",
+        .background = frameCyan },
+    Control { .name = "Command6", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 5760, 1320, 975, 375 }, .tab = 5 },
+};
+
+// Line3 divides the upper rows from the lower ones (3 pixels wide); Line1 and Line2 lead from each
+// fill row to the swatch of the column for 100 or more sectors.
+const std::array kelvaoptLines {
+    Line { .name = "Line3",
+        .parent = "Frame1",
+        .x1 = 0,
+        .y1 = 1560,
+        .x2 = 4920,
+        .y2 = 1560,
+        .colour = dialogBlue,
+        .width = 3 },
+    Line { .name = "Line1", .parent = "Frame1", .x1 = 2760, .y1 = 1320, .x2 = 3240, .y2 = 840, .colour = dialogBlue },
+    Line { .name = "Line2", .parent = "Frame1", .x1 = 2760, .y1 = 2280, .x2 = 3240, .y2 = 1800, .colour = dialogBlue },
+};
+
+const std::array gpriynControls {
+    Control { .name = "Label1",
+        .text = "等分された元図を印刷しますか？",
+        .rect = { 360, 240, 3615, 255 },
+        .background = 0x0080FF },
+    Control { .name = "Command1", .kind = Kind::Button, .text = "ＯＫ", .rect = { 480, 840, 1575, 495 }, .tab = 0 },
+    Control { .name = "Command2", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 2640, 960, 1335, 375 }, .tab = 1 },
+};
+
+// The document viewers: the text, "ｷｬﾝｾﾙ" and "印　刷" at each viewer's own places.
+constexpr std::array<Control, 3> viewerControls(
+    const char* designText, Rect text, Rect cancel, Rect print, const char* accessibleName)
+{
+    return { {
+        { .name = "Text1",
+            .kind = Kind::TextBox,
+            .text = designText,
+            .rect = text,
+            .tab = 0,
+            .accessibleName = accessibleName },
+        { .name = "Command1", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = cancel, .tab = 1 },
+        { .name = "Command2", .kind = Kind::Button, .text = "印　刷", .rect = print, .tab = 2 },
+    } };
+}
+
+const std::array aboutControls {
+    Control { .name = "Label1",
+        .text = "このプログラムについて",
+        .rect = { 120, 120, 3135, 255 },
+        .background = 0xC0C000,
+        .textColour = 0xFFFFC0 },
+    Control { .name = "Text1",
+        .kind = Kind::TextBox,
+        .rect = { 0, 600, 9495, 5655 },
+        .tab = 0,
+        .accessibleName = "このプログラムについて" },
+    Control { .name = "Command1", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 8040, 120, 1215, 375 }, .tab = 1 },
+    Control { .name = "Command2", .kind = Kind::Button, .text = "印　刷", .rect = { 6480, 120, 1215, 375 }, .tab = 2 },
+};
+const std::array myprogControls
+    = viewerControls("Text1", { 0, 600, 9495, 5655 }, { 7920, 120, 1335, 375 }, { 6360, 120, 1215, 375 }, "");
+const std::array saihaihuControls
+    = viewerControls("", { 0, 600, 9495, 5535 }, { 7920, 120, 1455, 375 }, { 5760, 120, 1455, 375 }, "");
+const std::array sousaControls
+    = viewerControls("", { 0, 600, 9495, 5535 }, { 7800, 120, 1455, 375 }, { 5880, 120, 1455, 375 }, "");
+const std::array jugyoControls
+    = viewerControls("", { 0, 600, 9495, 5655 }, { 7800, 120, 1455, 375 }, { 5760, 120, 1455, 375 }, "");
+
+const std::array help1Controls {
+    Control { .name = "Label1",
+        .text = "等分数を多くしたときは、スピードを速くするか、メインメニューで簡易移動を選ぶかして下さい。"
+                "今のところアニメーション途中では、中断できませんのでよろしくお願いします。",
+        .rect = { 240, 240, 5055, 1095 },
+        .background = 0xFFC0C0 },
+    Control { .name = "Command1", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 5400, 120, 855, 615 }, .tab = 0 },
+};
+
+const std::array mokutekiControls {
+    Control {
+        .name = "Label1", .text = "『円の面積の求め方』", .rect = { 120, 120, 2415, 255 }, .background = 0xFFC0FF },
+    // Laid out for lines of 18 full-width characters: its full-width spaces break it into lines.
+    Control { .name = "Text1",
+        .kind = Kind::TextBox,
+        .text
+        = "●　円の面積の公式を等分法によって導　くときに使用する。　　　　　　　　●　教科書では、１６等分ぐらいまでを"
+          "　扱っており、それ以上の分割について　は、学習者の想像に任される部分が大　きかったのではないか。本ソフトは３"
+          "　～２５０等分が可能である。",
+        .rect = { 240, 600, 4455, 2055 },
+        .tab = 0,
+        .accessibleName = "このプログラムの目的" },
+    Control { .name = "Command1",
+        .kind = Kind::Button,
+        .text = "ｷｬﾝｾﾙ",
+        .rect = { 3960, 120, 1095, 375 },
+        .background = White,
+        .tab = 1 },
+};
+
+const std::array kaihatuControls {
+    // Six fields, each followed by more space than a line holds, so each starts a line of its own.
+    Control { .name = "Label1",
+        .text = "ソフトウェア名：算数図解 Ver.1.30 　　　　　　　　　　　　　　　　　　 OS　:Windows 3.1 ／ 95 "
+                "　　　　　　　　　　　　　　　　　　 言語 :C++20 / Qt 6 　　　　　　　　　　　　　　　　　　 "
+                "開発ﾏｼﾝ：PC/AT 互換機 　　　　　　　　　　　　　　　　　　 作者：算数図解 開発チーム "
+                "　　　　　　　　　　　　　　　　　　 連絡先：プロジェクトの課題管理",
+        .rect = { 600, 600, 4935, 1815 },
+        .background = 0x008000,
+        .textColour = 0x80FF80 },
+    Control { .name = "Command1", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 4680, 120, 1215, 375 }, .tab = 0 },
+    // The picture button: its two faces, and what the keyboard reaches.
+    Control { .name = "UPbutton", .kind = Kind::Picture, .rect = { 4920, 1800, 480, 480 } },
+    Control { .name = "Downbutton", .kind = Kind::Picture, .rect = { 4920, 1800, 480, 480 } },
+    Control { .name = "PictureButton",
+        .kind = Kind::PictureButton,
+        .rect = { 4920, 1800, 480, 480 },
+        .tab = 1,
+        .accessibleName = "「このプログラムについて」を開く" },
+};
+
+const std::array allWindows {
+    Window { .name = "Form1",
+        .caption = "算数「図解」　byR.Hollin",
+        .rect = { 30, 1830, 9510, 2760 },
+        .background = Black,
+        .controls = form1Controls,
+        .menu = form1Menu,
+        .maximised = true },
+    Window { .name = "Form2",
+        .caption = "タイトル",
+        .rect = { 885, 1380, 7035, 4470 },
+        .background = titleGreen,
+        .controls = form2Controls,
+        .frameless = true },
+    Window { .name = "Syuryo",
+        .caption = "終了",
+        .rect = { 1740, 1350, 3585, 1290 },
+        .background = exitYellow,
+        .controls = syuryoControls },
+    Window { .name = "Bye",
+        .caption = "Bye",
+        .rect = { 2310, 3225, 4095, 990 },
+        .controls = byeControls,
+        .frameless = true },
+    Window { .name = "KelvaOPT",
+        .caption = "オプション",
+        .rect = { 825, 1305, 7005, 4770 },
+        .background = dialogBlue,
+        .controls = kelvaoptControls,
+        .lines = kelvaoptLines },
+    Window { .name = "GPriYN",
+        .caption = "元図印刷",
+        .rect = { 1095, 1485, 4380, 1710 },
+        .background = 0x80C0FF,
+        .controls = gpriynControls },
+    Window { .name = "About",
+        .rect = { 75, 330, 9480, 6465 },
+        .background = 0xFFFF80,
+        .controls = aboutControls,
+        .maximised = true,
+        .accessibleName = "このプログラムについて",
+        .fileName = "AbtKX24.txt" },
+    Window { .name = "MyPROG",
+        .caption = "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ",
+        .rect = { 30, 360, 9510, 6600 },
+        .background = 0x00C000,
+        .controls = myprogControls,
+        .maximised = true,
+        .fileName = "MyPROG.txt" },
+    Window { .name = "SaiHaihu",
+        .caption = "このソフトのコピーなどについて",
+        .rect = { -90, 465, 9645, 6345 },
+        .background = 0xFFC0C0,
+        .controls = saihaihuControls,
+        .maximised = true,
+        .fileName = "Saihaihu.txt" },
+    Window { .name = "Sousa",
+        .caption = "操作説明",
+        .rect = { 30, 375, 9480, 6450 },
+        .background = 0xC0E0FF,
+        .controls = sousaControls,
+        .maximised = true,
+        .fileName = "Sousa.txt" },
+    Window { .name = "Jugyo",
+        .caption = "授業での活用例",
+        .rect = { 75, 525, 9495, 6525 },
+        .background = 0xC0C000,
+        .controls = jugyoControls,
+        .maximised = true,
+        .fileName = "JgyoKX24.txt" },
+    Window { .name = "help1",
+        .caption = "注意",
+        .rect = { 390, 1545, 6420, 1650 },
+        .background = 0xFF8080,
+        .controls = help1Controls },
+    Window { .name = "Mokuteki",
+        .caption = "このプログラムの目的",
+        .rect = { 735, 1605, 5265, 2880 },
+        .background = 0xC0FFC0,
+        .controls = mokutekiControls },
+    Window { .name = "Kaihatu",
+        .caption = "プログラムについて",
+        .rect = { 405, 615, 6210, 2940 },
+        .background = 0xFFC0C0,
+        .controls = kaihatuControls },
+};
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if ((unsigned char)c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string colour(std::optional<Colour> c)
+{
+    if (!c)
+        return "null";
+    char css[16];
+    std::snprintf(css, sizeof css, "\"#%02x%02x%02x\"", redOf(*c), greenOf(*c), blueOf(*c));
+    return css;
+}
+
+std::string numbers(std::initializer_list<int> values)
+{
+    std::string out = "[";
+    for (const int v : values)
+        out += (out.size() > 1 ? "," : "") + std::to_string(v);
+    return out + "]";
+}
+
+std::string rect(const Rect& r)
+{
+    return numbers({ r.left, r.top, r.width, r.height });
+}
+
+std::string boolean(bool b)
+{
+    return b ? "true" : "false";
+}
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Button:
+        return "button";
+    case Kind::Label:
+        return "label";
+    case Kind::ScrollBar:
+        return "scrollbar";
+    case Kind::TextBox:
+        return "textbox";
+    case Kind::Group:
+        return "group";
+    case Kind::Picture:
+        return "picture";
+    case Kind::PictureButton:
+        return "picturebutton";
+    }
+    return "";
+}
+
+template <typename T, typename F> std::string list(std::span<const T> items, F item)
+{
+    std::string out = "[";
+    for (const T& t : items)
+        out += (out.size() > 1 ? "," : "") + item(t);
+    return out + "]";
+}
+
+std::string controlJson(const Control& c)
+{
+    const bool scrolls = c.kind == Kind::ScrollBar;
+    return "{\"name\":" + quoted(c.name) + ",\"kind\":" + quoted(kindName(c.kind)) + ",\"text\":" + quoted(c.text)
+        + ",\"rect\":" + rect(c.rect) + ",\"parent\":" + quoted(c.parent) + ",\"background\":" + colour(c.background)
+        + ",\"textColour\":" + colour(c.textColour) + ",\"tab\":" + std::to_string(c.tab) + ",\"accessibleName\":"
+        + quoted(c.accessibleName) + ",\"accessibleDescription\":" + quoted(c.accessibleDescription) + ",\"range\":"
+        + (scrolls ? numbers({ c.range.minimum, c.range.maximum, c.range.smallStep, c.range.largeStep }) : "null")
+        + "}";
+}
+
+std::string lineJson(const Line& l)
+{
+    return "{\"name\":" + quoted(l.name) + ",\"parent\":" + quoted(l.parent) + ",\"from\":" + numbers({ l.x1, l.y1 })
+        + ",\"to\":" + numbers({ l.x2, l.y2 }) + ",\"colour\":" + colour(l.colour)
+        + ",\"width\":" + std::to_string(l.width) + "}";
+}
+
+std::string menuJson(const MenuEntry& m)
+{
+    return "{\"name\":" + quoted(m.name) + ",\"level\":" + std::to_string(m.level) + ",\"caption\":" + quoted(m.caption)
+        + ",\"shortcut\":" + quoted(m.shortcut) + ",\"opens\":" + quoted(m.opens) + "}";
+}
+
+std::string windowJson(const Window& w)
+{
+    std::string order = "[";
+    for (const std::string& name : keyboardOrder(w))
+        order += (order.size() > 1 ? "," : "") + quoted(name);
+    order += "]";
+    return "{\"name\":" + quoted(w.name) + ",\"caption\":" + quoted(w.caption) + ",\"rect\":" + rect(w.rect)
+        + ",\"background\":" + colour(w.background) + ",\"frameless\":" + boolean(w.frameless)
+        + ",\"maximised\":" + boolean(w.maximised) + ",\"accessibleName\":" + quoted(w.accessibleName)
+        + ",\"fileName\":" + quoted(w.fileName) + ",\"controls\":" + list(w.controls, controlJson) + ",\"lines\":"
+        + list(w.lines, lineJson) + ",\"menu\":" + list(w.menu, menuJson) + ",\"keyboardOrder\":" + order + "}";
+}
+
+} // namespace
+
+std::span<const Window> windows()
+{
+    return allWindows;
+}
+
+const Window& window(std::string_view name)
+{
+    const auto found
+        = std::find_if(allWindows.begin(), allWindows.end(), [&](const Window& w) { return w.name == name; });
+    return found != allWindows.end() ? *found : allWindows.front();
+}
+
+const Control& control(const Window& window, std::string_view name)
+{
+    const auto found = std::find_if(
+        window.controls.begin(), window.controls.end(), [&](const Control& c) { return c.name == name; });
+    return found != window.controls.end() ? *found : window.controls.front();
+}
+
+const Control& control(std::string_view windowName, std::string_view name)
+{
+    return control(window(windowName), name);
+}
+
+std::vector<std::string> keyboardOrder(const Window& window)
+{
+    std::vector<const Control*> focusable;
+    for (const Control& c : window.controls)
+        if (c.tab >= 0 && c.kind != Kind::Label && c.kind != Kind::Picture && c.kind != Kind::Group)
+            focusable.push_back(&c);
+    std::stable_sort(
+        focusable.begin(), focusable.end(), [](const Control* a, const Control* b) { return a->tab < b->tab; });
+    std::vector<std::string> names;
+    for (const Control* c : focusable)
+        names.emplace_back(c->name);
+    return names;
+}
+
+std::string json()
+{
+    return "{\"windows\":" + list(windows(), windowJson) + "}";
+}
+
+} // namespace design

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "animation/pacer.h"
+#include "figure/boarddescription.h"
+#include "figure/figuresettings.h"
+#include "figure/surface.h"
+
+#include <cstdint>
+#include <string>
+
+// Which rearrangement "スタート" runs; the numbers are the mode's own values.
+enum class MoveMode : std::int16_t {
+    Normal = 0, // "通常移動"
+    Simple = 1, // "簡易移動"
+};
+
+// The text the mode label shows for a mode.
+std::string moveModeCaption(MoveMode mode);
+
+// The main window without its widgets: what each of its handlers does to the figure settings and
+// to the board, and what the board then shows. The desktop window and the page both drive it and
+// only lay out, pass input on and show pixels.
+class Form1Model {
+public:
+    Form1Model(FigureSettings& settings, Surface& board);
+
+    // Creation: the colours for the settings as the title screen gave them.
+    void created();
+    // The window became active: a cleared board with the divided circle in the colours as they stand.
+    void activated();
+    // "スタート", in three steps so a front can show each: the board reads as moving (false, and
+    // nothing done, while a move is still being shown); the move the mode selects runs against
+    // the pacer to its last frame; once it has been shown to its end, the row stands.
+    bool beginMove();
+    void runMove(Pacer& pacer);
+    void moveShown();
+    // "移動ﾓｰﾄﾞ変更": the other mode; nothing is drawn.
+    void toggleMoveMode();
+    // "もとの円": the divided circle again at its place, over whatever the board shows.
+    void originalCircle();
+    // The sector scroll bar's value changed: a cleared board with the new divided circle.
+    void sectorCountChanged(int value);
+    // The speed scroll bar's value changed.
+    void speedChanged(int value);
+    // "画面ｸﾘｱ(&G)": the board cleared, nothing redrawn.
+    void clearBoard();
+    // The pointer moved over the board with these buttons held (1 left, 2 right, 4 middle) at
+    // x, y in twips: a white dot under the left button alone, a black one under the right alone.
+    void write(int buttons, double x, double y);
+    // A key pressed anywhere in the window (its key code, and the shift state: 1 Shift, 2 Ctrl,
+    // 4 Alt): whether it ends the program at once.
+    static bool endsProgram(int keyCode, int shiftState);
+    // The key code of F2.
+    static constexpr int f2Key = 0x71;
+
+    ::MoveMode MoveMode() const { return mode; }
+    bool moving() const { return inMove; }
+    // What the count label and the mode label show.
+    std::string sectorCountText() const;
+    std::string moveModeText() const { return moveModeCaption(mode); }
+    // What the board shows, and the same in words.
+    const BoardContent& content() const { return shown; }
+    std::string description() const { return describeBoard(shown); }
+
+private:
+    void show(BoardScene scene, bool writing = false);
+    void redrawCircle();
+
+    FigureSettings& settings;
+    Surface& board;
+    ::MoveMode mode = MoveMode::Normal;
+    bool inMove = false;
+    BoardContent shown;
+};

@@ -1,0 +1,150 @@
+#include "recordedboard.h"
+
+#include "testregistry.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr Colour yellow = 0x00FFFF, green = 0x00FF00;
+
+// Five calls: a circle due at 0, a fill colour and a circle due at 100, a pie and a clear due at
+// 350; the recording ends at 360.
+void recordFive(RecordedBoard& board)
+{
+    board.circle(150, 150, 60, White);
+    board.pacer().pause(100);
+    board.setFillColour(yellow);
+    board.circle(450, 150, 60, green);
+    board.pacer().pause(250);
+    board.pie(300, 300, 150, White, -0.5f, -2.0f);
+    board.clear();
+    board.pacer().pause(10);
+}
+
+} // namespace
+
+// The page's board: every call kept with the moment it is due, rasterised only up to where the
+// page has come, and drawn again whole at another size.
+class RecordedBoardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void callsAreDueWhenTheyWereMade()
+    {
+        RecordedBoard board;
+        recordFive(board);
+        QCOMPARE(board.figureCount(), std::size_t(5));
+        QCOMPARE(board.dueAt(0), 0);
+        QCOMPARE(board.dueAt(1), 100);
+        QCOMPARE(board.dueAt(2), 100);
+        QCOMPARE(board.dueAt(3), 350);
+        QCOMPARE(board.dueAt(4), 350);
+        QCOMPARE(board.dueAt(5), 360);
+        QCOMPARE(board.duration(), 360);
+        QCOMPARE(board.shownCount(), std::size_t(0));
+    }
+
+    void firstDueAfter_data()
+    {
+        QTest::addColumn<std::size_t>("shownBefore");
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<std::size_t>("index");
+        QTest::newRow("before the start") << std::size_t(0) << -1.0 << std::size_t(0);
+        QTest::newRow("at the start") << std::size_t(0) << 0.0 << std::size_t(1);
+        QTest::newRow("just before the first pause's end") << std::size_t(0) << 99.5 << std::size_t(1);
+        QTest::newRow("at the first pause's end") << std::size_t(0) << 100.0 << std::size_t(3);
+        QTest::newRow("at the second pause's end") << std::size_t(0) << 350.0 << std::size_t(5);
+        QTest::newRow("after the end") << std::size_t(0) << 1e9 << std::size_t(5);
+        // Only what is not yet shown counts: never back before it.
+        QTest::newRow("past what is shown") << std::size_t(3) << 0.0 << std::size_t(3);
+        QTest::newRow("shown, then later") << std::size_t(3) << 350.0 << std::size_t(5);
+    }
+
+    void firstDueAfter()
+    {
+        QFETCH(std::size_t, shownBefore);
+        QFETCH(double, elapsed);
+        QFETCH(std::size_t, index);
+        RecordedBoard board;
+        recordFive(board);
+        board.resize(40, 40, 1.0);
+        board.showUpTo(shownBefore);
+        QCOMPARE(board.firstDueAfter(elapsed), index);
+    }
+
+    // Centres in pixels: the first circle at 10, 10, the second at 30, 10, the pie at 20, 20.
+    void showsOnlyUpToTheIndex()
+    {
+        RecordedBoard board;
+        recordFive(board);
+        board.resize(40, 40, 1.0);
+        QCOMPARE(board.raster().pixel(10, 10), Black);
+        board.showUpTo(1);
+        QCOMPARE(board.shownCount(), std::size_t(1));
+        QCOMPARE(board.raster().pixel(10, 10), Black); // filled black, the fill it starts from
+        QCOMPARE(board.raster().pixel(10, 6), White); // its outline, 4 px up
+        QCOMPARE(board.raster().pixel(30, 10), Black);
+        board.showUpTo(3);
+        QCOMPARE(board.raster().pixel(30, 10), yellow);
+        QCOMPARE(board.raster().pixel(30, 6), green);
+        board.showUpTo(4);
+        QCOMPARE(board.raster().pixel(20, 16), yellow); // in the pie, 4 px above its centre
+        board.showUpTo(99);
+        QCOMPARE(board.shownCount(), std::size_t(5));
+        QCOMPARE(board.raster().pixel(20, 16), Black);
+        QCOMPARE(board.raster().pixel(30, 6), Black);
+    }
+
+    // A new buffer at ratio 2 holds what was shown, twice as large, and nothing more.
+    void resizeDrawsWhatWasShownAgain()
+    {
+        RecordedBoard board;
+        recordFive(board);
+        board.resize(40, 40, 1.0);
+        board.showUpTo(3);
+        board.resize(80, 80, 2.0);
+        QCOMPARE(board.shownCount(), std::size_t(3));
+        QCOMPARE(board.raster().width(), 80);
+        QCOMPARE(board.raster().pixel(20, 12), White);
+        QCOMPARE(board.raster().pixel(60, 20), yellow);
+        QCOMPARE(board.raster().pixel(60, 12), green);
+        QCOMPARE(board.raster().pixel(40, 32), Black); // the pie is not shown yet
+    }
+
+    // Once everything is shown, a clear starts a new recording: its clock from 0, and the fill
+    // set before it still in force when the board is drawn again.
+    void clearAfterEverythingShownStartsAgain()
+    {
+        RecordedBoard board;
+        recordFive(board);
+        board.resize(40, 40, 1.0);
+        board.showUpTo(5);
+        board.clear();
+        QCOMPARE(board.figureCount(), std::size_t(1));
+        QCOMPARE(board.duration(), 0);
+        board.pacer().pause(30);
+        board.circle(150, 150, 60, White);
+        QCOMPARE(board.dueAt(1), 30);
+        board.showUpTo(2);
+        QCOMPARE(board.raster().pixel(10, 10), yellow);
+        board.resize(40, 40, 1.0);
+        QCOMPARE(board.raster().pixel(10, 10), yellow);
+    }
+
+    // A clear that comes while calls are still to be shown keeps them, and the clock runs on.
+    void clearBeforeEverythingShownKeepsTheRest()
+    {
+        RecordedBoard board;
+        recordFive(board);
+        board.resize(40, 40, 1.0);
+        board.showUpTo(2);
+        board.clear();
+        QCOMPARE(board.figureCount(), std::size_t(6));
+        QCOMPARE(board.dueAt(5), 360);
+        QCOMPARE(board.duration(), 360);
+    }
+};
+
+SANSU_TEST(RecordedBoardTest)
+#include "tst_recordedboard.moc"
