@@ -31,11 +31,13 @@ const browser = await chromium.launch({
         '--disable-sync', '--disable-quic'],
 });
 
-// A page whose module, once loaded, is kept where the benchmark reads a move's counts.
+// A page whose module the page's test hook hands over, for the figures below.
 async function fresh(viewport = { width: 1280, height: 800 }) {
     const context = await browser.newContext({ viewport });
     await context.addInitScript(() => {
-        globalThis.sansuTestHooks = { core: (core) => { globalThis.benchCore = core; } };
+        (globalThis.sansuTestHooks ??= {}).loaded = (core) => {
+            globalThis.benchCore = core;
+        };
     });
     const page = await context.newPage();
     return { context, page };
@@ -72,7 +74,7 @@ async function loadTime(file, ready) {
     return took;
 }
 
-const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('board')?.getAttribute('aria-label') ?? '');
+const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('boardStatus')?.textContent ?? '');
 const blankReady = () => document.readyState === 'complete';
 const blank = [], sansu = [];
 for (let i = 0; i < runs; ++i) {

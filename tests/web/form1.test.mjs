@@ -207,8 +207,11 @@ test('a pen writes white and rubs out with its eraser end; touch writes white', 
         ];
         for (const { pointerType, buttons, x, colour } of rows) {
             const [clientX, clientY] = await boardPoint(page, x, 5700);
-            await page.locator('#board').dispatchEvent('pointermove',
-                { pointerType, buttons, clientX, clientY, bubbles: true, pointerId: 2, isPrimary: true });
+            // A stroke: down on the board, a move, up.
+            for (const type of ['pointerdown', 'pointermove', 'pointerup']) {
+                await page.locator('#board').dispatchEvent(type, { pointerType, buttons: type === 'pointerup' ? 0 : buttons,
+                    clientX, clientY, bubbles: true, pointerId: 2, isPrimary: true });
+            }
             assert.deepEqual(await canvasColours(page, [[x, 5700]]), [colour], `${pointerType} ${buttons}`);
         }
     }));

@@ -2,11 +2,14 @@
 // loaded from file:// with every request that is not the page itself refused and counted.
 import { chromium } from 'playwright-core';
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const pageFile = process.env.SANSU_WEB_PAGE || join(repository, 'build-web/sansu-zukai.html');
 export const pageUrl = pathToFileURL(pageFile).href;
 const screenshots = join(repository, 'build-web/test-screenshots');
@@ -25,13 +28,30 @@ function chromiumPath() {
     throw new Error('chromium not found (apt-get install chromium, or set CHROMIUM)');
 }
 
+// A private X server; resolves to its display name once it is ready. The caller stops it.
+export function startXvfb(started) {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    started.push(xvfb);
+    return new Promise((resolve, reject) => {
+        let text = '';
+        xvfb.stdio[3].on('data', (chunk) => {
+            text += chunk;
+            if (text.includes('\n')) resolve(`:${text.trim()}`);
+        });
+        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+    });
+}
+
 let browser = null;
 
-export async function launch() {
+// Headless, or with `display` a real browser window on that X display.
+export async function launch({ display = null } = {}) {
     if (!existsSync(pageFile)) throw new Error(`${pageFile} is missing: run scripts/build-web.sh`);
     browser = await chromium.launch({
         executablePath: chromiumPath(),
-        headless: true,
+        headless: !display,
+        env: display ? { ...process.env, DISPLAY: display } : undefined,
         args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
             '--disable-sync', '--disable-quic'],
     });
@@ -43,8 +63,20 @@ export async function closeBrowser() {
     browser = null;
 }
 
+// Collects every breach of the page's Content-Security-Policy in globalThis.sansuViolations; run
+// in the page before its own scripts.
+export function recordViolations() {
+    globalThis.sansuViolations = [];
+    window.addEventListener('securitypolicyviolation', (e) => {
+        globalThis.sansuViolations.push(`${e.effectiveDirective} ${e.blockedURI}`);
+    }, true);
+}
+
+export const violations = (page) => page.evaluate(() => globalThis.sansuViolations);
+
 // Opens the page in a fresh context and waits until the main window shows the first circle.
-// `requests` collects every request other than the page itself; the test asserts it is empty.
+// `requests` collects every request other than the page itself; the test asserts it is empty,
+// as it does that the page broke none of its own policy.
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
 // at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
 // the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
@@ -52,6 +84,7 @@ export async function closeBrowser() {
 export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
     waitForBoard = true, title = false, scale = '1', hasTouch = false } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
+    await context.addInitScript(recordViolations);
     if (!title) await context.addInitScript(skipTitle);
     if (beforeLoad) await context.addInitScript(beforeLoad);
     const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
@@ -86,18 +119,19 @@ export async function withPage(options, body) {
         await body(session.page);
         assert.deepEqual(session.errors.map(String), []);
         assert.deepEqual(session.requests, [], 'the page made no request');
+        assert.deepEqual(await violations(session.page), [], 'the page kept its policy');
     } finally {
         await session.close();
     }
 }
 
 export function boardLabel(page) {
-    return page.locator('#board').getAttribute('aria-label');
+    return page.locator('#boardStatus').textContent();
 }
 
 export async function waitForBoardLabel(page, pattern, timeout = 60000) {
     await page.waitForFunction(
-        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('board').getAttribute('aria-label')),
+        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('boardStatus').textContent),
         [pattern.source, pattern.flags], { timeout });
 }
 
@@ -166,4 +200,27 @@ export async function text(page, id) {
 export async function saveScreenshot(page, name) {
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, `${name}.png`) });
+}
+
+// Serves the folder of the page on 127.0.0.1, as a school's web server would: { server, served, url }.
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json' };
+
+export function serve() {
+    const root = dirname(pageFile);
+    const served = [];
+    const server = createServer(async (request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        served.push(path);
+        try {
+            const body = await readFile(join(root, path));
+            response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream' });
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, served,
+        url: `http://127.0.0.1:${server.address().port}/${pageFile.split('/').pop()}` })));
 }

@@ -1,12 +1,15 @@
 // A second engine: WebKit (Safari's engine, so iPads), as Debian's WebKitGTK gives it, driven
 // through its WebDriver (WebKitWebDriver, MiniBrowser) under a private Xvfb. A smoke test: the
-// file from file://, the first circle, one move to its row, one window, one document.
+// file from file://, the first circle, one move to its row, one window, one document; every fixed
+// text of every window whole; and the page under its own Content-Security-Policy, from file://
+// and served over HTTP.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { colours, pageUrl } from './support.mjs';
+import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';
+import { colours, pageUrl, serve, startXvfb } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 
@@ -21,20 +24,6 @@ function miniBrowser() {
 const started = [];
 let driver = null;
 let session = null;
-
-function startXvfb() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-    started.push(xvfb);
-    return new Promise((resolve, reject) => {
-        let text = '';
-        xvfb.stdio[3].on('data', (chunk) => {
-            text += chunk;
-            if (text.includes('\n')) resolve(`:${text.trim()}`);
-        });
-        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
-    });
-}
 
 const freePort = () => new Promise((resolve) => {
     const server = createServer().listen(0, '127.0.0.1', () => {
@@ -66,7 +55,7 @@ async function until(script, what, timeout = 30000) {
 }
 
 const keys = {
-    Alt: '\uE00A', Control: '\uE009', Home: '\uE011', ArrowRight: '\uE014', Escape: '\uE00C',
+    Alt: '\uE00A', Control: '\uE009', Home: '\uE011', ArrowRight: '\uE014', Escape: '\uE00C', Enter: '\uE007',
 };
 
 // One chord such as 'Control+m' or a single key.
@@ -83,7 +72,7 @@ async function click(selector) {
     await inSession('POST', `/element/${Object.values(element)[0]}/click`, {});
 }
 
-const boardLabel = 'document.getElementById("board").getAttribute("aria-label")';
+const boardLabel = 'document.getElementById("boardStatus").textContent';
 const canvasAt = (points) => run(`
     const canvas = document.getElementById('board');
     const scale = canvas.width / canvas.getBoundingClientRect().width;
@@ -94,7 +83,7 @@ const canvasAt = (points) => run(`
     });`);
 
 before(async () => {
-    const display = await startXvfb();
+    const display = await startXvfb(started);
     const port = await freePort();
     const wd = spawn('WebKitWebDriver', [`--port=${port}`], { env: { ...process.env, DISPLAY: display },
         stdio: 'ignore' });
@@ -152,6 +141,69 @@ test('WebKit: the file starts, a move ends in its row, a window opens and closes
     assert.equal(await run('return document.getElementById("Sousa").open'), true, 'Esc leaves the viewer open');
     await click('#Sousa [data-name="Command1"]');
     await until('return !document.getElementById("Sousa")', 'the viewer to close');
+});
+
+// Every stylesheet of the page applied (a refused one has no sheet) and every script ran; from
+// then on each breach of the policy is recorded in sansuViolations.
+const startedUnderPolicy = `
+    const sheets = [...document.querySelectorAll('style')].map((s) => Boolean(s.sheet && s.sheet.cssRules.length));
+    const scripts = 'SANSU_ASSETS' in globalThis && document.documentElement.dataset.ready === 'true';
+    globalThis.sansuViolations = [];
+    window.addEventListener('securitypolicyviolation', (e) => sansuViolations.push(e.effectiveDirective + ' ' + e.blockedURI), true);
+    return { sheets, scripts };`;
+
+test('WebKit keeps the page to its policy from file://: it runs whole, and a request is refused', async () => {
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: true });
+    // The windows with pictures (data: URLs): the program information and its notes.
+    await press('Alt+h');
+    await press('v');
+    await until('const d = document.getElementById("Kaihatu"); return Boolean(d && d.open)', 'the program information');
+    assert.equal(await run('return document.querySelector("#Kaihatu [data-name=UPbutton]").naturalWidth'), 32);
+    await run('document.querySelector("#Kaihatu [data-name=PictureButton]").focus()');
+    await press('Enter');
+    await until('const d = document.getElementById("About"); return Boolean(d && d.open)', 'the notes on the program');
+    await click('#About [data-name="Command1"]');
+    await click('#Kaihatu [data-name="Command1"]');
+    await until('return !document.getElementById("Kaihatu")', 'the program information to close');
+    assert.deepEqual(await run('return sansuViolations'), [], 'the page kept its policy');
+    const fetched = await run(`return fetch('http://127.0.0.1:9/x').then(() => 'sent', () => 'refused')`);
+    assert.equal(fetched, 'refused');
+    assert.deepEqual(await run('return sansuViolations'), ['connect-src http://127.0.0.1:9/x']);
+});
+
+test('WebKit, served over HTTP: the page lists its manifest and registers its worker within its policy', async () => {
+    const { server, served, url } = await serve();
+    try {
+        await inSession('POST', '/url', { url });
+        await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+        assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: true });
+        assert.equal(await run('return document.querySelector("link[rel=manifest]").getAttribute("href")'),
+            'manifest.webmanifest');
+        await until(`return navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.active))`,
+            'the offline worker');
+        assert.ok(served.includes('/sw.js'), `served: ${served}`);
+        assert.deepEqual(await run('return sansuViolations'), [], 'the page kept its policy');
+    } finally {
+        server.closeAllConnections();
+        server.close();
+    }
+});
+
+test('WebKit: every text of every window fits its box', async () => {
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
+    assert.deepEqual(await until(titleCut, 'the title'), [], 'the title');
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await measureEveryWindow(run, until), []);
+});
+
+test('WebKit: the explanation of the colour options breaks into its designed lines', async () => {
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    await click('#IDM_Option');
+    await until('return Boolean(document.getElementById("KelvaOPT"))', 'the colour options');
+    assert.deepEqual(await run(`return (${shownLines})('#KelvaOPT [data-name="Label15"]')`), ruleLines);
 });
 
 // Pointer actions at viewport pixels: a press, moves with the button held, a release.

@@ -27,25 +27,27 @@ const red = '255,0,0', black = '0,0,0', white = '255,255,255';
 
 // A screenshot of the whole viewport at device pixels, looked at in the page: `probe` gets
 // { colour(x, y) in CSS pixels, device(x, y) in device pixels (both 'r,g,b'), ratio, width and
-// height in device pixels, data (RGBA) } and returns what the test reads.
+// height in device pixels, data (RGBA) } and returns what the test reads. (The page's policy
+// allows no eval: the probe travels in the source given to the browser itself.)
+async function look(base64, probe, arg) {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const ratio = bitmap.width / window.innerWidth;
+    const device = (x, y) => {
+        const i = 4 * (y * bitmap.width + x);
+        return `${data[i]},${data[i + 1]},${data[i + 2]}`;
+    };
+    const colour = (x, y) => device(Math.floor(x * ratio), Math.floor(y * ratio));
+    return probe({ colour, device, ratio, width: bitmap.width, height: bitmap.height, data }, arg);
+}
+
 async function lookAt(page, probe, arg) {
     const png = await page.screenshot({ scale: 'device' });
-    return page.evaluate(async ([base64, probeSource, arg]) => {
-        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext('2d');
-        context.drawImage(bitmap, 0, 0);
-        const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        const ratio = bitmap.width / window.innerWidth;
-        const device = (x, y) => {
-            const i = 4 * (y * bitmap.width + x);
-            return `${data[i]},${data[i + 1]},${data[i + 2]}`;
-        };
-        const colour = (x, y) => device(Math.floor(x * ratio), Math.floor(y * ratio));
-        const run = new Function('look', 'arg', `return (${probeSource})(look, arg);`);
-        return run({ colour, device, ratio, width: bitmap.width, height: bitmap.height, data }, arg);
-    }, [png.toString('base64'), probe.toString(), arg]);
+    return page.evaluate(`(${look})(${JSON.stringify(png.toString('base64'))}, ${probe}, ${JSON.stringify(arg)})`);
 }
 
 // Every control of the page that is shown, with its rectangle in the viewport.

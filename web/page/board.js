@@ -1,7 +1,9 @@
 // @ts-check
 // The board: a canvas over the module's pixel buffer, as many pixels as the canvas has device
-// pixels, named by the module's description; writing on it with the pointer; a move shown
-// pause by pause.
+// pixels, described in the module's words (announced as they change); writing on it with the
+// pointer; a move shown pause by pause.
+import {AccessibleNames} from './accessiblenames.js';
+import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
 /** @typedef {import('./core.js').Core} Core */
@@ -22,6 +24,8 @@ export class Board {
         if (!context)
             throw new Error('the board has no 2D context');
         this.context = context;
+        this.status = byId('boardStatus');
+        canvas.setAttribute('aria-label', new AccessibleNames(core).name('Form1', 'board'));
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
         this.imageAt = 0;
@@ -32,6 +36,12 @@ export class Board {
         this.sizeWatcher = new ResizeObserver((entries) => this.fit(entries[entries.length - 1]));
         /** Kept, as a query that is collected stops reporting. @type {MediaQueryList | null} */
         this.ratioQuery = null;
+        // A press belongs to where it began: only one that began on the board writes.
+        /** @type {Set<number>} */
+        this.pressed = new Set();
+        canvas.addEventListener('pointerdown', (e) => this.pressed.add(e.pointerId));
+        window.addEventListener('pointerup', (e) => this.pressed.delete(e.pointerId));
+        window.addEventListener('pointercancel', (e) => this.pressed.delete(e.pointerId));
         canvas.addEventListener('pointermove', (e) => this.write(e));
         canvas.addEventListener('contextmenu', (e) => e.preventDefault());
         // Writing on the board leaves the keyboard focus where it was.
@@ -62,7 +72,15 @@ export class Board {
         return [heap[at], heap[at + 1], heap[at + 2], heap[at + 3]];
     }
 
-    describe() { this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe())); }
+    // The board's words are its description and a polite live region: a move's start and end,
+    // a new count and a cleared board are announced; the board is busy while a move runs.
+    describe()
+    {
+        const words = this.core.UTF8ToString(this.core._form1_describe());
+        if (this.status.textContent !== words)
+            this.status.textContent = words;
+        this.canvas.setAttribute('aria-busy', String(this.moving));
+    }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).
     paint()
@@ -164,7 +182,7 @@ export class Board {
     /** @param {PointerEvent} e */
     write(e)
     {
-        if (e.target !== this.canvas)
+        if (e.target !== this.canvas || !this.pressed.has(e.pointerId))
             return;
         const eraser = e.pointerType === 'pen' && (e.buttons & 32) !== 0;
         const buttons = eraser ? 2 : e.buttons;

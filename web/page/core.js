@@ -2,6 +2,8 @@
 // The WebAssembly module (web/core): every figure, colour, setting and move step of the program.
 import SansuCore from 'sansu-core';
 
+import {asset} from './assets.js';
+
 /**
  * What the page uses of the module: its memory, its one runtime helper and the exports of
  * web/core/*.cpp.
@@ -40,10 +42,18 @@ import SansuCore from 'sansu-core';
  * @property {(which: number) => number} _kelvaopt_chosen
  * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
  * @property {() => number} _gpriyn_baseFigureSvg
+ * @property {() => number} _design_json
+ * @property {(rgb: number) => number} _words_colourName
+ * @property {(which: number, value: number) => number} _words_scrollValue
  */
 
-/** @returns {Promise<Core>} */
+/**
+ * The module, compiled from its code as the build embedded it: given as bytes, it is never
+ * fetched (the page's policy forbids every request).
+ * @returns {Promise<Core>}
+ */
 export function loadCore()
 {
-    return SansuCore();
+    const code = asset('sansu-core.wasm') || '';
+    return SansuCore({ wasmBinary: Uint8Array.from(atob(code), (c) => c.charCodeAt(0)) });
 }

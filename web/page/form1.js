@@ -2,6 +2,7 @@
 // The main window Form1: the board, the controls, the menu bar and every handler. All figures,
 // colours and move steps come from the module; this only places things, passes input on and
 // shows the module's pixels.
+import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
 import {byId} from './dom.js';
 import {HeldInput} from './heldinput.js';
@@ -15,6 +16,18 @@ import {ScrollBar} from './scrollbar.js';
 
 // The keyboard order of the window.
 const tabOrder = ['HScroll1', 'HScroll2', 'Command1', 'Command2', 'Command3'];
+
+/**
+ * The letter of a key in lower case (by its place on the keyboard when the key gives none, as
+ * with Alt on some layouts), or ''.
+ * @param {KeyboardEvent} e
+ */
+function letterOf(e)
+{
+    if (e.key.length === 1)
+        return e.key.toLowerCase();
+    return e.code.startsWith('Key') ? e.code.slice(3).toLowerCase() : '';
+}
 
 export class Form1 {
     /**
@@ -38,12 +51,18 @@ export class Form1 {
         this.board = new Board(/** @type {HTMLCanvasElement} */ (byId('board')), core, layout);
         this.menuBar = new MenuBar(
             byId('menuBar'), this.menus(), (entry) => this.runCommand(entry), () => this.hscroll1.element);
-        this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, layout, (value) => this.sectorCountChanged(value));
-        this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, layout, (value) => core._form1_hscroll2(value));
+        const names = new AccessibleNames(core);
+        /** @param {number} which @returns {(value: number) => string} */
+        const valueText = (which) => (value) => core.UTF8ToString(core._words_scrollValue(which, value));
+        this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, layout, (value) => this.sectorCountChanged(value),
+            { valueText: valueText(1), description: names.description('Form1', 'HScroll1') });
+        this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, layout, (value) => core._form1_hscroll2(value),
+            { valueText: valueText(2), description: names.description('Form1', 'HScroll2') });
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,
-            moveFocus: (direction) => this.moveFocus(direction)
+            moveFocus: (direction) => this.moveFocus(direction),
+            programKey: (key) => this.programKey(key)
         });
 
         // The creation handler: the labels and scroll bars from the settings, then SetColors.
@@ -139,7 +158,7 @@ export class Form1 {
     /** @param {MenuEntry} entry */
     runCommand(entry)
     {
-        this.menuBar.close(true);
+        this.menuBar.close();
         if (entry.run)
             entry.run();
         else if (entry.window)
@@ -168,17 +187,35 @@ export class Form1 {
             this.end();
             return;
         }
-        const letter = e.key.length === 1 ? e.key.toLowerCase()
-            : e.code.startsWith('Key')    ? e.code.slice(3).toLowerCase()
-                                          : '';
+        const letter = letterOf(e);
         if (e.ctrlKey && !e.altKey && !e.shiftKey && (letter === 'e' || letter === 'm')) {
             e.preventDefault();
-            this.menuBar.close(true);
+            // An open menu closes and the focus stays with its control, to which it comes back
+            // when the window closes.
+            this.menuBar.close();
             this.openWindow(letter === 'e' ? 'Syuryo' : 'Mokuteki');
             return;
         }
         if (e.altKey && !e.ctrlKey && letter && this.menuBar.pressMnemonic(letter))
             e.preventDefault();
+    }
+
+    // The keys the window handles (held during a move): any key without Ctrl, Alt or Meta but
+    // the function keys; Shift+F2, Ctrl+E, Ctrl+M, Alt, and Alt with a menu title's letter.
+    // Every other key is the browser's.
+    /** @param {KeyboardEvent} e */
+    programKey(e)
+    {
+        const letter = letterOf(e);
+        if (e.key === 'F2' && e.shiftKey)
+            return true;
+        if (e.metaKey || /^F\d+$/.test(e.key))
+            return false;
+        if (e.ctrlKey)
+            return !e.altKey && !e.shiftKey && (letter === 'e' || letter === 'm');
+        if (e.altKey)
+            return e.key === 'Alt' || this.menuBar.hasMnemonic(letter);
+        return true;
     }
 
     // Alt pressed and released alone moves the focus to the menu bar, and back.
@@ -190,7 +227,7 @@ export class Form1 {
         this.altAlone = false;
         e.preventDefault();
         if (this.menuBar.hasFocus())
-            this.menuBar.close(true);
+            this.menuBar.close();
         else
             this.menuBar.focusFirst();
     }
@@ -249,7 +286,7 @@ export class Form1 {
     {
         this.ended = true;
         this.heldInput.forget();
-        this.menuBar.close(false, true);
+        this.menuBar.close({ keepFocus: true });
         this.element.hidden = true;
         byId('ended').hidden = false;
         window.dispatchEvent(new CustomEvent('sansu-ended'));

@@ -1,11 +1,12 @@
 // @ts-check
 // Input given while a move is shown: held, then handled in order once the move is over, as the
-// desktop's pacer lets no click or key through until the move returns. After the end of the
-// program every input is swallowed.
+// desktop's pacer lets no click or key of the program through until the move returns; after the
+// end of the program it is swallowed. Keys the program does not handle, the browser's own
+// shortcuts among them, always reach the browser. A wheel turn is held but not cancelled (the
+// browser takes it passively, so its Ctrl+wheel zoom stays the browser's).
 
 const heldTypes = ['pointerdown', 'pointermove', 'pointerup', 'click', 'keydown', 'wheel'];
-const swallowedTypes =
-    ['mousedown', 'mouseup', 'keyup', 'keypress', 'dblclick', 'auxclick', 'contextmenu', 'touchstart', 'touchmove'];
+const swallowedTypes = ['mousedown', 'mouseup', 'keyup', 'keypress', 'dblclick', 'auxclick', 'contextmenu'];
 const pointerFields = [
     'clientX', 'clientY', 'screenX', 'screenY', 'button', 'buttons', 'shiftKey', 'ctrlKey', 'altKey', 'metaKey',
     'pointerId', 'pointerType', 'isPrimary', 'pressure', 'detail'
@@ -36,12 +37,14 @@ export class HeldInput {
      * @param {() => boolean} state.holding a move is being shown
      * @param {() => boolean} state.ended the program has ended
      * @param {(direction: number) => void} state.moveFocus what Tab does in the main window
+     * @param {(key: KeyboardEvent) => boolean} state.programKey whether the program handles the key
      */
-    constructor({ holding, ended, moveFocus })
+    constructor({ holding, ended, moveFocus, programKey })
     {
         this.holding = holding;
         this.ended = ended;
         this.moveFocus = moveFocus;
+        this.programKey = programKey;
         /** @type {HeldEvent[]} */
         this.held = [];
         for (const type of [...heldTypes, ...swallowedTypes])
@@ -54,7 +57,10 @@ export class HeldInput {
         const ended = this.ended();
         if (!ended && !this.holding())
             return;
-        event.preventDefault();
+        if (event instanceof KeyboardEvent && !this.programKey(event))
+            return;
+        if (event.type !== 'wheel')
+            event.preventDefault();
         event.stopImmediatePropagation();
         if (ended || !heldTypes.includes(event.type) || !event.target)
             return;

@@ -8,21 +8,20 @@ import {createWindows, showTitle} from './windows.js';
 import {followViewport} from './zoom.js';
 
 /**
- * What a browser test may set before the page starts (by an init script): skip the title, or
- * stand in for the other windows. A user's page has none of it.
+ * What a browser test or the benchmark may set before the page starts (by an init script): skip
+ * the title, stand in for the other windows, be given the module. A user's page has none of it.
  * @typedef {object} TestHooks
  * @property {boolean} [skipTitle]
  * @property {import('./windows.js').Windows} [windows]
- * @property {(core: import('./core.js').Core) => void} [core] given the module (bench/web.mjs
- *     reads a move's counts from it)
+ * @property {(core: import('./core.js').Core) => void} [loaded]
  */
 
 async function start()
 {
     const hooks = /** @type {{ sansuTestHooks?: TestHooks }} */ (globalThis).sansuTestHooks || {};
     const core = await loadCore();
-    if (hooks.core)
-        hooks.core(core);
+    if (hooks.loaded)
+        hooks.loaded(core);
     const layout = new Layout(core._form1_twipsPerPixel());
     /** @type {Form1 | null} */
     let form1 = null;

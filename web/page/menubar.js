@@ -64,9 +64,12 @@ export class MenuBar {
         /** @type {Title[]} */
         this.titles = entries.map((entry) => this.addTitle(entry));
         this.titles[0].element.tabIndex = 0;
+        // A click in the menu bar leaves the keyboard focus with its control, as the desktop's
+        // menu bar does; the keyboard brings the focus in.
+        bar.addEventListener('mousedown', (e) => e.preventDefault());
         document.addEventListener('pointerdown', (e) => {
             if (this.openTitle && !(e.target instanceof Node && bar.contains(e.target)))
-                this.close(false);
+                this.close();
         });
     }
 
@@ -107,7 +110,7 @@ export class MenuBar {
             if (!entry.items)
                 this.run(entry);
             else if (this.openTitle === title)
-                this.close(true);
+                this.close();
             else
                 this.open(title, false);
         });
@@ -190,7 +193,7 @@ export class MenuBar {
             return;
         this.rememberFocus();
         if (this.openTitle && this.openTitle !== title)
-            this.close(false, true);
+            this.close({ keepFocus: true });
         this.openTitle = title;
         title.element.classList.add('open');
         title.element.setAttribute('aria-expanded', 'true');
@@ -201,12 +204,11 @@ export class MenuBar {
     }
 
     /**
-     * Closes the open menu; `restore` gives the focus back to where it was before the menu bar,
-     * `keepFocus` leaves it where it is.
-     * @param {boolean} restore
-     * @param {boolean} [keepFocus]
+     * Closes the open menu. A focus in the menu bar goes back to where it was before, unless
+     * `keepFocus`.
+     * @param {{ keepFocus?: boolean }} [how]
      */
-    close(restore, keepFocus = false)
+    close({ keepFocus = false } = {})
     {
         const title = this.openTitle;
         if (title && title.menu) {
@@ -217,7 +219,7 @@ export class MenuBar {
         }
         if (keepFocus)
             return;
-        if (restore || this.hasFocus()) {
+        if (this.hasFocus()) {
             const before = this.focusBefore;
             const back = before instanceof HTMLElement && before.isConnected ? before : this.home();
             this.focusBefore = null;
@@ -225,6 +227,12 @@ export class MenuBar {
                 back.focus();
         }
     }
+
+    /**
+     * Whether a title has this mnemonic.
+     * @param {string} letter
+     */
+    hasMnemonic(letter) { return this.titles.some((t) => t.mnemonic === letter); }
 
     /**
      * Alt and a letter in the main window: the title with that mnemonic opens, or its command
@@ -264,7 +272,7 @@ export class MenuBar {
                 if (next.entry.items)
                     this.open(next, true);
                 else {
-                    this.close(false, true);
+                    this.close({ keepFocus: true });
                     this.focusTitle(next);
                 }
             } else
@@ -315,13 +323,13 @@ export class MenuBar {
             break;
         case 'Escape':
             if (inMenu) {
-                this.close(false, true);
+                this.close({ keepFocus: true });
                 this.focusTitle(title);
             } else
-                this.close(true);
+                this.close();
             break;
         case 'Tab':
-            this.close(true);
+            this.close();
             break;
         default: {
             // A mnemonic letter: in an open menu its item, on the bar its title.

@@ -18,8 +18,10 @@ export class ScrollBar {
      * @param {number} maximum
      * @param {import('./layout.js').Layout} layout for the pointer's positions in design pixels
      * @param {(value: number) => void} changed
+     * @param {{ valueText: (value: number) => string, description: string }} spoken what a value
+     *     means, and what the bar sets, for assistive technology
      */
-    constructor(element, minimum, maximum, layout, changed)
+    constructor(element, minimum, maximum, layout, changed, spoken)
     {
         this.element = element;
         this.layout = layout;
@@ -27,7 +29,14 @@ export class ScrollBar {
         this.maximum = maximum;
         this.value = minimum;
         this.changed = changed;
+        this.valueText = spoken.valueText;
         element.setAttribute('role', 'slider');
+        const description = document.createElement('span');
+        description.id = `${element.id}-description`;
+        description.hidden = true;
+        description.textContent = spoken.description;
+        element.after(description);
+        element.setAttribute('aria-describedby', description.id);
         element.setAttribute('aria-orientation', 'horizontal');
         element.setAttribute('aria-valuemin', String(minimum));
         element.setAttribute('aria-valuemax', String(maximum));
@@ -74,6 +83,7 @@ export class ScrollBar {
     showValue()
     {
         this.element.setAttribute('aria-valuenow', String(this.value));
+        this.element.setAttribute('aria-valuetext', this.valueText(this.value));
         const room = this.track.clientWidth - this.thumb.offsetWidth;
         const at = room > 0 ? (this.value - this.minimum) / (this.maximum - this.minimum) * room : 0;
         this.thumb.style.left = `${at}px`;

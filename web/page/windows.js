@@ -3,6 +3,7 @@
 // farewell, the colour dialog, the print question, the five document viewers and the three
 // information windows, each at its designed rectangle (twips, 15 per CSS pixel). Colours, figures
 // and stored settings come from the module, pictures and documents from the embedded assets.
+import {AccessibleNames} from './accessiblenames.js';
 import {asset, picture} from './assets.js';
 import {ModalWindow, PrintPage, tell, Ui} from './windowframe.js';
 
@@ -59,6 +60,8 @@ export function showTitle(layout, done)
 export function createWindows(core, layout)
 {
     const ui = new Ui(layout);
+    const names = new AccessibleNames(core);
+    const accessibleName = (/** @type {string} */ window, /** @type {string} */ control) => names.name(window, control);
     const printPage = new PrintPage();
 
     /** @param {Program} program */
@@ -114,12 +117,14 @@ export function createWindows(core, layout)
             escape: true
         });
         const c = w.client;
-        ui.label(c, 'Label15',
-              '　色の設定は、等分数が１００未満の時を基準にしています。' +
-                  '　'.repeat(13)
-                  + '１００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。',
-              [360, 240, 4935, 1335], { background: '#c0ffc0' })
-            .classList.add('wrapped');
+        // Laid out for lines of 20 full-width characters: the run of spaces ends the first
+        // sentence's line and "１００以上" starts a line of its own. The run is a line break of its
+        // own, as engines differ on whether a full-width space at a line's end hangs.
+        const rule = ui.label(c, 'Label15', '', [360, 240, 4935, 1335], { background: '#c0ffc0' });
+        rule.classList.add('wrapped');
+        rule.append('　色の設定は、等分数が１００未満の時を基準にしています。',
+            ui.create('span', { className: 'line-gap', text: '　'.repeat(13) }),
+            '１００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。');
         const ok = ui.button(c, 'Command1', 'ＯＫ', [5760, 480, 975, 615]);
         const frame = ui.create('div', {
             name: 'Frame1',
@@ -141,8 +146,12 @@ export function createWindows(core, layout)
         ui.label(frame, 'Label12', '(100以上の時)', [3120, 240, 1215, 255]);
         ui.label(frame, 'Label1', '上', [240, 600, 255, 255]);
         ui.label(frame, 'Label4', '下', [240, 1680, 255, 255]);
-        const swatch = (/** @type {string} */ id, /** @type {Rect} */ rect) => ui.label(
-            frame, id, '', rect, { background: '#000000' });
+        // A swatch is a picture of its colour, named by what it shows and the colour's name.
+        const swatch = (/** @type {string} */ id, /** @type {Rect} */ rect) => {
+            const element = ui.label(frame, id, '', rect, { background: '#000000' });
+            element.setAttribute('role', 'img');
+            return element;
+        };
         /** @type {Record<string, HTMLElement>} */
         const swatches = {
             Label7: swatch('Label7', [1680, 720, 1095, 255]),
@@ -152,17 +161,25 @@ export function createWindows(core, layout)
             Label5: swatch('Label5', [3240, 1680, 735, 255]),
             Label10: swatch('Label10', [1680, 2160, 1095, 255]),
         };
-        ui.label(frame, 'Label3', 'Label3', [3240, 1200, 495, 255], { background: '#000000', color: '#000000' });
-        ui.label(frame, 'Label13', 'つねに黒', [3720, 1200, 975, 255]);
-        ui.label(frame, 'Label6', 'Label6', [3240, 2160, 495, 255], { background: '#000000', color: '#000000' });
-        ui.label(frame, 'Label14', 'つねに黒', [3720, 2160, 975, 255]);
+        // The black swatches: their text, black on black, is not read; their name is.
+        for (const [id, top, note] of /** @type {[string, number, string][]} */ (
+                 [['Label3', 1200, 'Label13'], ['Label6', 2160, 'Label14']])) {
+            const black = ui.label(frame, id, '', [3240, top, 495, 255], { background: '#000000', color: '#000000' });
+            black.setAttribute('role', 'img');
+            black.setAttribute('aria-label', accessibleName('KelvaOPT', id));
+            ui.create('span', { text: id, attributes: { 'aria-hidden': 'true' } }, black);
+            ui.label(frame, note, 'つねに黒', [3720, top, 975, 255]);
+        }
 
         // The working colours, loaded from the stored choices; only "ＯＫ" stores them again.
         const working = [0, 1, 2, 3].map((which) => hex(core._kelvaopt_chosen(which)));
         const shownIn = [['Label7'], ['Label8', 'Label2'], ['Label9'], ['Label10', 'Label5']];
         const repaint = (/** @type {number} */ which) => {
-            for (const id of shownIn[which])
+            const colourName = core.UTF8ToString(core._words_colourName(parseInt(working[which].slice(1), 16)));
+            for (const id of shownIn[which]) {
                 swatches[id].style.background = working[which];
+                swatches[id].setAttribute('aria-label', `${accessibleName('KelvaOPT', id)} ${colourName}`);
+            }
         };
         for (const which of [0, 1, 2, 3])
             repaint(which);
@@ -184,6 +201,7 @@ export function createWindows(core, layout)
         });
         const colourButton = (/** @type {string} */ id, /** @type {number} */ which, /** @type {Rect} */ rect) => {
             const b = ui.button(frame, id, which % 2 ? '中ぬり' : 'わく線', rect);
+            b.setAttribute('aria-label', accessibleName('KelvaOPT', id));
             b.addEventListener('click', () => {
                 picking = which;
                 picker.value = working[which];
@@ -312,8 +330,13 @@ export function createWindows(core, layout)
                   background: '#00c0c0',
                   color: '#c0ffff'
               }).classList.add('system-font');
-        const text = ui.create(
-            'textarea', { name: 'Text1', rect: design.text, attributes: { spellcheck: 'false' } }, w.client);
+        // The document's text box is named after the document.
+        const text = ui.create('textarea', {
+            name: 'Text1',
+            rect: design.text,
+            attributes: { spellcheck: 'false', 'aria-label': accessibleName(id, 'Text1') || design.caption }
+        },
+            w.client);
         text.value = design.designText;
         const cancel = ui.button(w.client, 'Command1', 'ｷｬﾝｾﾙ', design.cancel);
         const printButton = ui.button(w.client, 'Command2', '印　刷', design.print);
@@ -366,8 +389,12 @@ export function createWindows(core, layout)
         });
         ui.label(w.client, 'Label1', '『円の面積の求め方』', [120, 120, 2415, 255], { background: '#ffc0ff' });
         // Laid out for lines of 18 full-width characters: its full-width spaces break it into lines.
-        const text = ui.create(
-            'textarea', { name: 'Text1', rect: [240, 600, 4455, 2055], attributes: { spellcheck: 'false' } }, w.client);
+        const text = ui.create('textarea', {
+            name: 'Text1',
+            rect: [240, 600, 4455, 2055],
+            attributes: { spellcheck: 'false', 'aria-label': accessibleName('Mokuteki', 'Text1') }
+        },
+            w.client);
         text.value
             = '●　円の面積の公式を等分法によって導　くときに使用する。　　　　　　　　●　教科書では、１６等分ぐらいまでを'
             +
@@ -415,7 +442,7 @@ export function createWindows(core, layout)
         const pictureButton = ui.create('div', {
             name: 'PictureButton',
             rect: [4920, 1800, 480, 480],
-            attributes: { role: 'button', tabindex: '0', 'aria-label': 'このプログラムについて' }
+            attributes: { role: 'button', tabindex: '0', 'aria-label': accessibleName('Kaihatu', 'PictureButton') }
         },
             w.client);
         const up = ui.create(
