@@ -11,10 +11,15 @@ export const cutTexts = `(id) => {
     for (const e of root.querySelectorAll('.label, button, .caption span')) {
         const style = getComputedStyle(e);
         if (!e.getClientRects().length || !e.textContent.trim() || style.color === style.backgroundColor) continue;
-        const box = e.getBoundingClientRect();
+        // Rectangles in the element's own pixels, as clientWidth is: Chromium reports them zoomed
+        // by the page's zoom, WebKit (which has no currentCSSZoom) does not.
+        const z = e.currentCSSZoom || 1;
+        const unzoomed = (r) => ({ left: r.left / z, top: r.top / z, right: r.right / z, bottom: r.bottom / z,
+            width: r.width / z, height: r.height / z });
+        const box = unzoomed(e.getBoundingClientRect());
         const range = document.createRange();
         range.selectNodeContents(e);
-        const text = range.getBoundingClientRect();
+        const text = unzoomed(range.getBoundingClientRect());
         const inside = text.left >= box.left + e.clientLeft - 0.5 && text.top >= box.top + e.clientTop - 0.5
             && text.right <= box.left + e.clientLeft + e.clientWidth + 0.5
             && text.bottom <= box.top + e.clientTop + e.clientHeight + 0.5;

@@ -78,28 +78,31 @@ export const violations = (page) => page.evaluate(() => globalThis.sansuViolatio
 // `requests` collects every request other than the page itself; the test asserts it is empty,
 // as it does that the page broke none of its own policy.
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
-// at once; `title` shows the title for its two seconds, which the page otherwise skips.
+// at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
+// the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
+// fits its viewport); `hasTouch` makes a touch screen.
 export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
-    waitForBoard = true, title = false } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
+    waitForBoard = true, title = false, scale = '1', hasTouch = false } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
     await context.addInitScript(recordViolations);
     if (!title) await context.addInitScript(skipTitle);
     if (beforeLoad) await context.addInitScript(beforeLoad);
+    const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();
-        if (url === pageUrl) return route.continue();
+        if (url === address) return route.continue();
         requests.push(url);
         return route.abort();
     });
     const page = await context.newPage();
     page.on('request', (request) => {
         const url = request.url();
-        if (url !== pageUrl && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
+        if (url !== address && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
     });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
-    await page.goto(pageUrl);
+    await page.goto(address);
     if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
 }

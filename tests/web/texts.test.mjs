@@ -8,14 +8,20 @@ import { closeBrowser, launch, waitForBoardLabel, withPage } from './support.mjs
 before(launch);
 after(closeBrowser);
 
-test('Chromium: every text of every window fits its box', () =>
-    withPage({ title: true, waitForBoard: false }, async (page) => {
-        const until = async (script) => (await page.waitForFunction(`(() => { ${script} })()`)).jsonValue();
-        const run = (script) => page.evaluate(`(() => { ${script} })()`);
-        assert.deepEqual(await until(titleCut), [], 'the title');
-        await waitForBoardLabel(page, /^円を 3 等分した図/);
-        assert.deepEqual(await measureEveryWindow(run, until), []);
-    }));
+// At the design's size, and fitted to a projector's 1920 × 1080 (z = 2.25).
+for (const { shown, options } of [
+    { shown: '', options: {} },
+    { shown: ', fitted to 1920 × 1080', options: { width: 1920, height: 1080, scale: null } },
+]) {
+    test(`Chromium: every text of every window fits its box${shown}`, () =>
+        withPage({ title: true, waitForBoard: false, ...options }, async (page) => {
+            const until = async (script) => (await page.waitForFunction(`(() => { ${script} })()`)).jsonValue();
+            const run = (script) => page.evaluate(`(() => { ${script} })()`);
+            assert.deepEqual(await until(titleCut), [], 'the title');
+            await waitForBoardLabel(page, /^円を 3 等分した図/);
+            assert.deepEqual(await measureEveryWindow(run, until), []);
+        }));
+}
 
 test('Chromium: the explanation of the colour options breaks into its designed lines', () =>
     withPage({}, async (page) => {

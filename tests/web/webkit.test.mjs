@@ -11,7 +11,7 @@ import { createServer } from 'node:net';
 import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';
 import { colours, pageUrl, serve, startXvfb } from './support.mjs';
 
-const { black, red, lightBlue } = colours;
+const { black, white, red, lightBlue } = colours;
 
 function miniBrowser() {
     for (const dir of readdirSync('/usr/lib')) {
@@ -110,7 +110,7 @@ after(async () => {
 });
 
 test('WebKit: the file starts, a move ends in its row, a window opens and closes, a document shows', async () => {
-    await inSession('POST', '/url', { url: pageUrl });
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
         [red, red, lightBlue, black], 'the circle of three');
@@ -153,7 +153,7 @@ const startedUnderPolicy = `
     return { sheets, scripts };`;
 
 test('WebKit keeps the page to its policy from file://: it runs whole, and a request is refused', async () => {
-    await inSession('POST', '/url', { url: pageUrl });
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: true });
     // The windows with pictures (data: URLs): the program information and its notes.
@@ -192,16 +192,53 @@ test('WebKit, served over HTTP: the page lists its manifest and registers its wo
 });
 
 test('WebKit: every text of every window fits its box', async () => {
-    await inSession('POST', '/url', { url: pageUrl });
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
     assert.deepEqual(await until(titleCut, 'the title'), [], 'the title');
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     assert.deepEqual(await measureEveryWindow(run, until), []);
 });
 
 test('WebKit: the explanation of the colour options breaks into its designed lines', async () => {
-    await inSession('POST', '/url', { url: pageUrl });
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     await click('#IDM_Option');
     await until('return Boolean(document.getElementById("KelvaOPT"))', 'the colour options');
     assert.deepEqual(await run(`return (${shownLines})('#KelvaOPT [data-name="Label15"]')`), ruleLines);
+});
+
+// Pointer actions at viewport pixels: a press, moves with the button held, a release.
+async function drag(points) {
+    const [first, ...rest] = points;
+    const actions = [{ type: 'pointerMove', x: first[0], y: first[1], origin: 'viewport' }, { type: 'pointerDown', button: 0 },
+        ...rest.map(([x, y]) => ({ type: 'pointerMove', x, y, origin: 'viewport' })), { type: 'pointerUp', button: 0 }];
+    await inSession('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+        actions }] });
+    await inSession('DELETE', '/actions');
+}
+
+// Fitted: a window of 1000 × 800 shows 1000 × 762 CSS pixels, so z = 1000 / 640 = 1.5625 and
+// the board starts 21 × z = 32.8125 below the top.
+test('WebKit fitted to 1000 × 762: the circle at the zoom, an arrow and writing where the pointer is', async () => {
+    await inSession('POST', '/window/rect', { width: 1000, height: 800 });
+    await inSession('POST', '/url', { url: pageUrl });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await run('return [innerWidth, innerHeight]'), [1000, 762]);
+    assert.deepEqual(await run('const c = document.getElementById("board"); return [c.width, c.height]'), [1000, 729]);
+    assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
+        [red, red, lightBlue, black], 'the circle of three');
+
+    // HScroll2's right arrow, at x 7200 + 1575 - 100 twips, y 480 + 135 of the client: one step slower.
+    const before = Number(await run('return document.getElementById("HScroll2").getAttribute("aria-valuenow")'));
+    await drag([[Math.round(8675 / 15 * 1.5625), Math.round(32.8125 + 615 / 15 * 1.5625)]]);
+    assert.equal(Number(await run('return document.getElementById("HScroll2").getAttribute("aria-valuenow")')),
+        before + 1);
+
+    // Dots along y 700 of the viewport, x 200 .. 300: white at those pixels of the canvas (one
+    // device pixel per CSS pixel), black 12 pixels above.
+    const xs = [200, 250, 300];
+    await drag([[190, 700], ...xs.map((x) => [x, 700])]);
+    const row = (y) => run(`const d = document.getElementById('board').getContext('2d').getImageData(0, ${y}, 1000, 1).data;
+        return ${JSON.stringify(xs)}.map((x) => [d[4 * x], d[4 * x + 1], d[4 * x + 2]]);`);
+    assert.deepEqual(await row(Math.floor(700 - 32.8125)), xs.map(() => white), 'the dots under the pointer');
+    assert.deepEqual(await row(Math.floor(700 - 12 - 32.8125)), xs.map(() => black));
 });

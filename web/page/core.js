@@ -13,6 +13,7 @@ import {asset} from './assets.js';
  * @property {(pointer: number) => string} UTF8ToString
  * @property {() => void} _form1_create
  * @property {() => number} _form1_twipsPerPixel
+ * @property {(width: number, height: number, pinned: number) => number} _form1_zoom
  * @property {() => number} _form1_sectorCount
  * @property {() => number} _form1_delayCount
  * @property {() => number} _form1_moveMode

@@ -54,9 +54,9 @@ export class Form1 {
         const names = new AccessibleNames(core);
         /** @param {number} which @returns {(value: number) => string} */
         const valueText = (which) => (value) => core.UTF8ToString(core._words_scrollValue(which, value));
-        this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, (value) => this.sectorCountChanged(value),
+        this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, layout, (value) => this.sectorCountChanged(value),
             { valueText: valueText(1), description: names.description('Form1', 'HScroll1') });
-        this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, (value) => core._form1_hscroll2(value),
+        this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, layout, (value) => core._form1_hscroll2(value),
             { valueText: valueText(2), description: names.description('Form1', 'HScroll2') });
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
@@ -238,6 +238,13 @@ export class Form1 {
     {
         this.core._form1_activate();
         this.board.paint();
+    }
+
+    // The page's zoom has changed: the board is drawn again at its new size.
+    viewportChanged()
+    {
+        if (!this.element.hidden)
+            this.board.fit(null);
     }
 
     show()

@@ -5,6 +5,7 @@ import {Form1} from './form1.js';
 import {Layout} from './layout.js';
 import {offerOffline} from './offline.js';
 import {createWindows, showTitle} from './windows.js';
+import {followViewport} from './zoom.js';
 
 /**
  * What a browser test or the benchmark may set before the page starts (by an init script): skip
@@ -22,7 +23,10 @@ async function start()
     if (hooks.loaded)
         hooks.loaded(core);
     const layout = new Layout(core._form1_twipsPerPixel());
-    const form1 = new Form1(core, layout, hooks.windows || createWindows(core, layout));
+    /** @type {Form1 | null} */
+    let form1 = null;
+    followViewport(core, layout, () => form1?.viewportChanged());
+    form1 = new Form1(core, layout, hooks.windows || createWindows(core, layout));
     if (hooks.skipTitle)
         form1.show();
     else

@@ -16,13 +16,15 @@ export class ScrollBar {
      * @param {HTMLElement} element
      * @param {number} minimum
      * @param {number} maximum
+     * @param {import('./layout.js').Layout} layout for the pointer's positions in design pixels
      * @param {(value: number) => void} changed
      * @param {{ valueText: (value: number) => string, description: string }} spoken what a value
      *     means, and what the bar sets, for assistive technology
      */
-    constructor(element, minimum, maximum, changed, spoken)
+    constructor(element, minimum, maximum, layout, changed, spoken)
     {
         this.element = element;
+        this.layout = layout;
         this.minimum = minimum;
         this.maximum = maximum;
         this.value = minimum;
@@ -50,7 +52,7 @@ export class ScrollBar {
         this.right.addEventListener('pointerdown', (e) => this.press(e, this.right, 1));
         this.track.addEventListener('pointerdown', (e) => {
             if (e.target === this.track)
-                this.press(e, null, e.clientX < this.thumb.getBoundingClientRect().left ? -1 : 1);
+                this.press(e, null, layout.designPixels(e.offsetX) < this.thumb.offsetLeft ? -1 : 1);
         });
         this.thumb.addEventListener('pointerdown', (e) => this.drag(e));
         element.addEventListener('keydown', (e) => this.key(e));
@@ -145,10 +147,11 @@ export class ScrollBar {
             return;
         e.preventDefault();
         this.element.focus();
-        const grabbedAt = e.clientX - this.thumb.getBoundingClientRect().left;
+        // In design pixels: where the thumb was, moved by the pointer's travel.
+        const grabbedLeft = this.thumb.offsetLeft, grabbedX = e.clientX;
         const room = () => this.track.clientWidth - this.thumb.offsetWidth;
         const offset = (/** @type {number} */ clientX) => Math.min(
-            room(), Math.max(0, clientX - this.track.getBoundingClientRect().left - grabbedAt));
+            room(), Math.max(0, grabbedLeft + this.layout.designPixels(clientX - grabbedX)));
         const move = (/** @type {PointerEvent} */ m) => { this.thumb.style.left = `${offset(m.clientX)}px`; };
         const drop = (/** @type {PointerEvent} */ u) => {
             window.removeEventListener('pointermove', move);
