@@ -44,8 +44,8 @@ Kaihatu::Kaihatu(OpenAbout openAbout, QWidget* parent)
 
     Command1 = infowindow::cancelButton(this, d);
 
-    UPbutton = picture(this, "UPbutton", pictures::raisedButtonFace());
-    Downbutton = picture(this, "Downbutton", pictures::pressedButtonFace());
+    UPbutton = picture(this, "UPbutton", pictures::raisedButtonFace(devicePixelRatioF()));
+    Downbutton = picture(this, "Downbutton", pictures::pressedButtonFace(devicePixelRatioF()));
     Downbutton->hide();
     keyboardButton = new PictureButton(this);
     ui::applyDesign(keyboardButton, design::control(d, "PictureButton"));

@@ -46,39 +46,54 @@ QVector<QRgb> bluePalette()
     return colours;
 }
 
-QImage buttonFace(bool pressed)
+// The emblem's outline: one pixel, drawn as whole device pixels on an enlarged face.
+QPen outline(double ratio)
 {
-    QImage face(32, 32, QImage::Format_RGB32);
+    QPen pen(QColor(0, 0, 0));
+    if (ratio != 1) {
+        pen.setCosmetic(true);
+        pen.setWidthF(std::max(1.0, std::round(ratio)));
+    }
+    return pen;
+}
+
+QImage buttonFace(bool pressed, double ratio)
+{
+    QImage face(QSize(32, 32) * ratio, QImage::Format_RGB32);
+    face.setDevicePixelRatio(ratio);
     face.fill(QColor(192, 192, 192));
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing, false);
     const QColor light(255, 255, 255), shadow(128, 128, 128), black(0, 0, 0);
-    // Outer black edge, then two pixels of bevel: light from the upper left when raised.
-    p.setPen(black);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, 31, 31);
+    // The edge and bevel are rows and columns of whole pixels, filled as rectangles so that an
+    // enlarged face keeps them flush. Outer black edge, then two pixels of bevel: light from the
+    // upper left when raised.
+    p.fillRect(0, 0, 32, 1, black);
+    p.fillRect(0, 0, 1, 32, black);
+    p.fillRect(0, 31, 32, 1, black);
+    p.fillRect(31, 0, 1, 32, black);
     const QColor upperLeft = pressed ? shadow : light;
     const QColor lowerRight = pressed ? light : shadow;
     for (int i = 1; i <= 2; ++i) {
-        p.setPen(upperLeft);
-        p.drawLine(i, i, 30 - i, i);
-        p.drawLine(i, i, i, 30 - i);
-        p.setPen(lowerRight);
-        p.drawLine(i, 31 - i, 31 - i, 31 - i);
-        p.drawLine(31 - i, i, 31 - i, 31 - i);
+        p.fillRect(i, i, 31 - 2 * i, 1, upperLeft);
+        p.fillRect(i, i, 1, 31 - 2 * i, upperLeft);
+        p.fillRect(i, 31 - i, 32 - 2 * i, 1, lowerRight);
+        p.fillRect(31 - i, i, 1, 32 - 2 * i, lowerRight);
     }
     // The emblem: a circle of eight sectors, red above, light blue below, one sector drawn out;
     // pressed in, it sits one pixel lower and to the right.
     const int shift = pressed ? 1 : 0;
     const QRect disc(7 + shift, 8 + shift, 17, 17);
-    p.setPen(black);
+    p.setPen(outline(ratio));
     for (int k = 0; k < 8; ++k) {
         p.setBrush(k < 4 ? QColor(255, 0, 0) : QColor(128, 128, 255));
         const QRect where = k == 1 ? disc.translated(1, -2) : disc;
         p.drawPie(where, k * 45 * 16, 45 * 16);
     }
     p.end();
-    return face.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QImage picture = face.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace
@@ -121,14 +136,14 @@ QImage crumpledPaper()
     return paper;
 }
 
-QImage raisedButtonFace()
+QImage raisedButtonFace(double ratio)
 {
-    return buttonFace(false);
+    return buttonFace(false, ratio);
 }
 
-QImage pressedButtonFace()
+QImage pressedButtonFace(double ratio)
 {
-    return buttonFace(true);
+    return buttonFace(true, ratio);
 }
 
 } // namespace pictures

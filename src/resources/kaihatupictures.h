@@ -9,7 +9,9 @@ namespace pictures {
 QImage crumpledPaper();
 
 // 32 x 32, 256 colours: the button face with the divided-circle emblem, raised and pressed in.
-QImage raisedButtonFace();
-QImage pressedButtonFace();
+// At a device pixel ratio above 1 it is drawn at that many device pixels per pixel (crisp, not an
+// enlarged bitmap).
+QImage raisedButtonFace(double ratio = 1);
+QImage pressedButtonFace(double ratio = 1);
 
 } // namespace pictures

@@ -3,6 +3,8 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -150,5 +152,54 @@ private slots:
     }
 };
 
+// The about window on a projector at zoom 2.25: its picture button is drawn at the screen's
+// pixels, in its own colours, changing colour at many more columns than the 31 of an enlarged
+// 32-pixel bitmap.
+class ZoomedPictureButtonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void faceIsDrawnAtTheScreenPixels()
+    {
+        XSession x({ QSize(1920, 1080), true, 0 });
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+        QProcess program;
+        const auto ended = qScopeGuard([&] { XSession::end(program); });
+        const QString mainId = x.startMainWindow(program, SANSU_EXECUTABLE, {}, { "--scale=2.25" });
+        QVERIFY2(!mainId.isEmpty(), "the main window did not appear");
+        x.run("xdotool", { "windowactivate", "--sync", mainId });
+        x.run("xdotool", { "key", "--clearmodifiers", "alt+h" });
+        x.run("xdotool", { "key", "--clearmodifiers", "v" });
+        QString id;
+        QVERIFY2(XSession::waitFor([&] {
+            id = x.findWindows("^プログラムについて$").value(0);
+            return !id.isEmpty();
+        }),
+            "the window did not open");
+        // UPbutton at 4920, 1800 twips: 328, 120 design pixels, 738, 270 on the screen.
+        QRect face;
+        QImage shot;
+        QVERIFY2(XSession::waitFor([&] {
+            face = QRect(x.windowGeometry(id).topLeft() + QPoint(738, 270), QSize(72, 72));
+            shot = x.screenshot();
+            return QColor(shot.pixel(face.topLeft() + QPoint(36, 3))) == QColor(255, 255, 255);
+        }),
+            "the raised face is not showing");
+        // Only the face's own colours: an enlarged bitmap, smoothed, would blend them at its edges.
+        const QSet<QRgb> own = { qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(192, 192, 192),
+            qRgb(255, 0, 0), qRgb(128, 128, 255) };
+        QSet<int> columns;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x) {
+                QVERIFY2(own.contains(shot.pixel(x, y) | 0xFF000000u), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                if (x < face.right() && shot.pixel(x, y) != shot.pixel(x + 1, y))
+                    columns << x;
+            }
+        QVERIFY2(columns.size() > 40, qPrintable(QString("%1 columns").arg(columns.size())));
+    }
+};
+
 SANSU_TEST(InfoWindowsX11Test)
+SANSU_TEST(ZoomedPictureButtonTest)
 #include "tst_infowindows_x11.moc"

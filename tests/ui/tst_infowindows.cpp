@@ -555,6 +555,75 @@ private slots:
         QCOMPARE(QColor(face.pixel(10, 29)), raised ? shadow : light);
     }
 
+    // The emblem at the design's size, pixel for pixel as the page embeds it.
+    void faceAtTheDesignSize_data()
+    {
+        QTest::addColumn<QPoint>("where");
+        QTest::addColumn<QColor>("colour");
+        const QColor black(0, 0, 0), red(255, 0, 0), lightBlue(128, 128, 255), grey(192, 192, 192);
+        QTest::newRow("top of the disc") << QPoint(16, 6) << black;
+        QTest::newRow("pulled-out sector") << QPoint(17, 7) << red;
+        QTest::newRow("left of the red half") << QPoint(8, 13) << red;
+        QTest::newRow("left edge of the red half") << QPoint(7, 13) << black;
+        QTest::newRow("the diameter") << QPoint(12, 16) << black;
+        QTest::newRow("light-blue half") << QPoint(8, 17) << lightBlue;
+        QTest::newRow("radius below the centre") << QPoint(15, 18) << black;
+        QTest::newRow("beside the disc") << QPoint(24, 16) << grey;
+        QTest::newRow("bottom of the disc") << QPoint(12, 24) << black;
+    }
+
+    void faceAtTheDesignSize()
+    {
+        QFETCH(QPoint, where);
+        QFETCH(QColor, colour);
+        const QImage face = pictures::raisedButtonFace();
+        QCOMPARE(face.devicePixelRatio(), 1.0);
+        QCOMPARE(QColor(face.pixel(where)), colour);
+    }
+
+    // Enlarged, a face is drawn again at the device pixels: its colour changes at many more
+    // columns and rows than the 31 where a 32-pixel bitmap enlarged can change at all, and
+    // only its own six colours appear (no smoothing).
+    void facesDrawnAtTheDeviceRatio_data()
+    {
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("raised, 2.25") << true << 2.25 << QSize(72, 72);
+        QTest::newRow("pressed, 2.25") << false << 2.25 << QSize(72, 72);
+        QTest::newRow("raised, 3") << true << 3.0 << QSize(96, 96);
+        QTest::newRow("pressed, 3") << false << 3.0 << QSize(96, 96);
+    }
+
+    void facesDrawnAtTheDeviceRatio()
+    {
+        QFETCH(bool, raised);
+        QFETCH(double, ratio);
+        QFETCH(QSize, size);
+        const QImage face = raised ? pictures::raisedButtonFace(ratio) : pictures::pressedButtonFace(ratio);
+        QCOMPARE(face.size(), size);
+        QCOMPARE(face.devicePixelRatio(), ratio);
+        QCOMPARE(face.format(), QImage::Format_Indexed8);
+        const QSet<QRgb> own = { qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(192, 192, 192),
+            qRgb(255, 0, 0), qRgb(128, 128, 255) };
+        QSet<int> columns, rows;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                QVERIFY2(own.contains(face.pixel(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                if (x + 1 < face.width() && face.pixel(x, y) != face.pixel(x + 1, y))
+                    columns << x;
+                if (y + 1 < face.height() && face.pixel(x, y) != face.pixel(x, y + 1))
+                    rows << y;
+            }
+        QVERIFY2(columns.size() > 40, qPrintable(QString("%1 columns").arg(columns.size())));
+        QVERIFY2(rows.size() > 40, qPrintable(QString("%1 rows").arg(rows.size())));
+        // The raised face's bevel is still light at the upper left and grey at the lower right.
+        const int middle = size.width() / 2;
+        QCOMPARE(QColor(face.pixel(middle, int(1.5 * ratio))), raised ? QColor(255, 255, 255) : QColor(128, 128, 128));
+        QCOMPARE(QColor(face.pixel(middle, size.height() - 1 - int(1.5 * ratio))),
+            raised ? QColor(128, 128, 128) : QColor(255, 255, 255));
+    }
+
     void facesShowTheSameEmblem()
     {
         // Pressed in, the emblem is the raised one moved one pixel down and to the right.
