@@ -19,7 +19,7 @@ for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
     documents+=(--asset "build/web-documents/$doc")
 done
 pictures=()
-for picture in title paper button-up button-down icon; do
+for picture in title title-4x paper button-up button-down icon; do
     pictures+=(--asset "build/web-assets/$picture.png")
 done
 # With CI=true a warning fails the build, as in the desktop build's presets.

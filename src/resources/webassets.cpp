@@ -22,6 +22,9 @@ int main(int argc, char* argv[])
         QImage image;
     } files[] = {
         { "title.png", pictures::titlePicture() },
+        // For a page shown larger than the design: drawn at four device pixels per design pixel
+        // and scaled down by the browser, so the title's picture stays sharp at any zoom.
+        { "title-4x.png", pictures::titlePicture(4) },
         { "paper.png", pictures::crumpledPaper() },
         { "button-up.png", pictures::raisedButtonFace() },
         { "button-down.png", pictures::pressedButtonFace() },
