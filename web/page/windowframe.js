@@ -124,9 +124,10 @@ export class Ui {
             if (!lines.length)
                 return;
             const px = (/** @type {number} */ twips) => this.layout.pixels(twips);
-            const svg
-                = lines.map(({ from: [x1, y1], to: [x2, y2], colour, width }) => `<line x1="${px(x1)}" y1="${
-                                px(y1)}" x2="${px(x2)}" y2="${px(y2)}" stroke="${colour}" stroke-width="${width}"/>`);
+            const ends
+                = (/** @type {number[]} */[x, y], /** @type {number} */ n) => `x${n}="${px(x)}" y${n}="${px(y)}"`;
+            const svg = lines.map(
+                (l) => `<line ${ends(l.from, 1)} ${ends(l.to, 2)} stroke="${l.colour}" stroke-width="${l.width}"/>`);
             this.create('div', { className: 'lines' }, parent).innerHTML
                 = `<svg width="100%" height="100%" aria-hidden="true">${svg.join('')}</svg>`;
         };
