@@ -214,6 +214,8 @@ private slots:
         QJsonParseError error;
         const QJsonDocument design = QJsonDocument::fromJson(QByteArray(design_json()), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(design.object()["messageTitle"].toString(), QString("算数図解"));
+        QCOMPARE(design.object()["printFailed"].toString(), QString("印刷できませんでした。"));
         const QJsonObject form1 = windowOf(design, "Form1");
         QStringList names;
         QJsonObject controls;

@@ -72,8 +72,11 @@ export class Design {
     /** @param {Core} core */
     constructor(core)
     {
-        /** @type {{ windows: WindowDesign[] }} */
+        /** @type {{ messageTitle: string, printFailed: string, windows: WindowDesign[] }} */
         const table = JSON.parse(core.UTF8ToString(core._design_json()));
+        // The title of every message box, and what one says when printing fails.
+        this.messageTitle = table.messageTitle;
+        this.printFailed = table.printFailed;
         /** @type {Map<string, WindowDesign>} */
         this.windows = new Map(table.windows.map((w) => [w.name, w]));
         /** @type {DocumentRules} */

@@ -7,8 +7,6 @@
 /** @typedef {import('./design.js').ControlDesign} ControlDesign */
 /** @typedef {import('./design.js').WindowDesign} WindowDesign */
 
-const applicationTitle = '算数図解';
-
 /**
  * @typedef {object} ElementOptions
  * @property {string} [id] a window's id
@@ -310,14 +308,15 @@ export class ModalWindow {
 }
 
 /**
- * A message with an OK button and the application's title.
+ * A message with an OK button under the message boxes' title.
  * @param {Ui} ui
+ * @param {string} title
  * @param {string} text
  */
-export function tell(ui, text)
+export function tell(ui, title, text)
 {
     const w = new ModalWindow(
-        ui, { name: 'MessageBox', caption: applicationTitle }, { className: 'message', closeBox: true, escape: true });
+        ui, { name: 'MessageBox', caption: title }, { className: 'message', closeBox: true, escape: true });
     w.dialog.setAttribute('role', 'alertdialog');
     ui.create('p', { text }, w.client);
     const ok = ui.create('button', { text: 'OK' }, w.client);

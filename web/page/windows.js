@@ -73,6 +73,7 @@ function breakAtLongGaps(ui, label)
 export function createWindows(core, ui, design)
 {
     const printPage = new PrintPage();
+    const tellUser = (/** @type {string} */ text) => tell(ui, design.messageTitle, text);
 
     /** @param {Program} program */
     function Syuryo(program)
@@ -173,7 +174,7 @@ export function createWindows(core, ui, design)
             const svg = core.UTF8ToString(core._gpriyn_baseFigureSvg());
             const printed = printPage.print('figure', (page) => { page.innerHTML = svg; });
             if (!printed)
-                await tell(ui, '印刷できませんでした。');
+                await tellUser(design.printFailed);
             w.close();
         });
         cancel.addEventListener('click', () => w.close());
@@ -195,11 +196,11 @@ export function createWindows(core, ui, design)
         controls.Command2.addEventListener('click', async () => {
             const printed = printPage.print('text', (page) => ui.create('pre', { text: text.value }, page));
             if (!printed)
-                await tell(ui, '印刷できませんでした。');
+                await tellUser(design.printFailed);
         });
         const loaded = loadDocument(design.documents, d.fileName);
         if (loaded.message !== undefined)
-            await tell(ui, loaded.message);
+            await tellUser(loaded.message);
         else
             text.value = loaded.text;
         text.setSelectionRange(0, 0);
