@@ -47,9 +47,10 @@ public:
     int paints = 0;
 };
 
+// A full-HD screen's board: under a scale factor (QT_SCALE_FACTOR) the same device pixels.
 void show(Board& board)
 {
-    board.resize(1920, 1080);
+    board.resize(QSize(1920, 1080) / board.devicePixelRatioF());
     board.show();
     if (!QTest::qWaitForWindowExposed(&board))
         std::fprintf(stderr, "the board was not exposed\n");
@@ -80,10 +81,10 @@ void fastMove()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         times.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("normal move N=250 DelayCount 0, 1920x1080 (%s): median %.1f ms (min %.1f, max %.1f), %d repaints "
-                "in 7 runs\n",
-        qPrintable(QGuiApplication::platformName()), median(times), *std::min_element(times.begin(), times.end()),
-        *std::max_element(times.begin(), times.end()), counter.paints);
+    std::printf("normal move N=250 DelayCount 0, 1920x1080 device pixels at ratio %g (%s): median %.1f ms (min %.1f, "
+                "max %.1f), %d repaints in 7 runs\n",
+        board.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()), median(times),
+        *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()), counter.paints);
 }
 
 // Every pie of that move through PainterSurface against bare drawPie calls on the same figures.

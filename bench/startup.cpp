@@ -1,6 +1,7 @@
 // Start-up benchmark, run by hand under an X server with a window manager (bench/startup.sh):
 // launch -> title screen painted, launch -> main window's first divided circle painted, and
 // the program's peak RSS. Measured from outside by grabbing the screen, median of five runs.
+//   bench_startup [PROGRAM [ZOOM [ARGUMENTS...]]]   ZOOM: the factor the program will show at (1)
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,9 +20,11 @@ namespace {
 constexpr int runs = 5;
 constexpr int titleMs = 2000;
 
+double zoomFactor = 1;
+
 QRect twips(int left, int top, int width, int height)
 {
-    auto px = [](int t) { return qRound(t / 15.0); };
+    auto px = [](int t) { return qRound(t / 15.0 * zoomFactor); };
     return QRect(px(left), px(top), px(width), px(height));
 }
 
@@ -70,30 +73,35 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(SANSU_EXECUTABLE);
+    zoomFactor = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1;
+    QStringList arguments;
+    for (int i = 3; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     const QRect title = twips(885, 1380, 7035, 4470);
     const QRect label1 = twips(1200, 1200, 4455, 255).translated(title.topLeft());
     const QRect image1 = twips(600, 2280, 1500, 1500).translated(title.topLeft());
     // The circle's upper (red) and lower (light-blue) halves, left on the maximised board.
-    const QRect figure(0, 0, 320, 420);
+    const QRect figure(0, 0, int(320 * zoomFactor), int(420 * zoomFactor));
 
     std::vector<double> titleTimes, goneTimes, mainTimes, rss;
     for (int run = 0; run < runs; ++run) {
         QProcess process;
         QElapsedTimer clock;
         clock.start();
-        process.start(program, {});
+        process.start(program, arguments);
         if (!process.waitForStarted()) {
             std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
             return 1;
         }
         const double t1 = waitFor(clock, [&] {
             return grab(title).pixel(4, 4) == qRgb(0, 255, 0) && count(grab(label1), qRgb(255, 0, 255)) > 100
-                && count(grab(image1), qRgb(255, 0, 255)) > 1000;
+                && count(grab(image1), qRgb(255, 0, 255)) > 1000 * zoomFactor * zoomFactor;
         });
         const double tg = waitFor(clock, [&] { return grab(title).pixel(4, 4) != qRgb(0, 255, 0); });
         const double t2 = waitFor(clock, [&] {
             const QImage f = grab(figure);
-            return count(f, qRgb(255, 0, 0)) > 10000 && count(f, qRgb(128, 128, 255)) > 5000;
+            const double area = zoomFactor * zoomFactor;
+            return count(f, qRgb(255, 0, 0)) > 10000 * area && count(f, qRgb(128, 128, 255)) > 5000 * area;
         });
         rss.push_back(peakRssKb(process.processId()) / 1024.0);
         process.kill();

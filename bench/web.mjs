@@ -3,7 +3,10 @@
 // Prints the median of 7 runs of: load until the first divided circle is painted, beside a
 // blank page loaded the same way; the file's size; the N = 250 normal move at DelayCount 0 (time
 // to compute it in the module, frames dropped while it is shown, memory); and N = 10 at
-// DelayCount 10000, normal and simple (wall time over nominal, the page's main-thread CPU share).
+// DelayCount 10000, normal and simple (wall time over nominal, the page's main-thread CPU share);
+// the paced N = 10 normal move's CPU share at the design's size (?scale=1) and fitted to
+// 1920 × 1080 (z = 2.25), each paired with a floor: a bare page whose requestAnimationFrame
+// loop puts one 85 × 85 ImageData per frame for as long as the move was shown.
 import { createRequire } from 'node:module';
 import { statSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -28,9 +31,9 @@ const browser = await chromium.launch({
         '--disable-sync', '--disable-quic'],
 });
 
-async function fresh() {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    // The page's test hook hands over the module, for the figures below.
+// A page whose module the page's test hook hands over, for the figures below.
+async function fresh(viewport = { width: 1280, height: 800 }) {
+    const context = await browser.newContext({ viewport });
     await context.addInitScript(() => {
         (globalThis.sansuTestHooks ??= {}).loaded = (core) => {
             globalThis.benchCore = core;
@@ -39,12 +42,31 @@ async function fresh() {
     const page = await context.newPage();
     return { context, page };
 }
+// The page at the design's own size, as the figures below were first taken.
+const pageAtOne = `${pathToFileURL(pageFile).href}?scale=1`;
+
+const floorFile = join(dirname(blankFile), 'floor.html');
+writeFileSync(floorFile, `<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>floor</title>
+<body style="margin:0;background:#000"><canvas id="c" width="1280" height="800"></canvas><script>
+const context = document.getElementById('c').getContext('2d', { desynchronized: true });
+const image = new ImageData(85, 85);
+image.data.fill(255);
+globalThis.runFloor = (ms) => new Promise((done) => {
+    const end = performance.now() + ms;
+    const frame = () => {
+        context.putImageData(image, 400, 300);
+        if (performance.now() < end) requestAnimationFrame(frame);
+        else done();
+    };
+    requestAnimationFrame(frame);
+});
+</script></body></html>`);
 
 // Load: from asking for the page until its content is painted (the first frame after it).
 async function loadTime(file, ready) {
     const { context, page } = await fresh();
     const started = performance.now();
-    await page.goto(pathToFileURL(file).href);
+    await page.goto(file === pageFile ? pageAtOne : pathToFileURL(file).href);
     await page.waitForFunction(ready, null, { polling: 'raf' });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
     const took = performance.now() - started;
@@ -52,7 +74,7 @@ async function loadTime(file, ready) {
     return took;
 }
 
-const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('board')?.getAttribute('aria-label') ?? '');
+const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('boardStatus')?.textContent ?? '');
 const blankReady = () => document.readyState === 'complete';
 const blank = [], sansu = [];
 for (let i = 0; i < runs; ++i) {
@@ -61,7 +83,7 @@ for (let i = 0; i < runs; ++i) {
 }
 
 async function setUp(page, sectorsRight, speedKey) {
-    await page.goto(pathToFileURL(pageFile).href);
+    await page.goto(pageAtOne);
     await page.waitForFunction(circleReady);
     if (sectorsRight === 'End') await page.keyboard.press('End');
     else for (let i = 0; i < sectorsRight; ++i) await page.keyboard.press('ArrowRight');
@@ -131,6 +153,60 @@ async function paced(simple) {
     }
     return results;
 }
+// The main thread's busy time (ms) while `body` runs, from the browser's own task accounting.
+async function busyDuring(context, page, body) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () =>
+        (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const before = await busy();
+    const result = await body();
+    return { result, busy: ((await busy()) - before) * 1000 };
+}
+
+// The paced N = 10 normal move at the given address and viewport: CPU share, and the device
+// pixels put on the canvas (the dirty rectangles) while it was shown.
+async function pacedAt(query, viewport) {
+    const { context, page } = await fresh(viewport);
+    await context.addInitScript(() => {
+        globalThis.benchPixels = 0;
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (image, x, y, ...dirty) {
+            if (globalThis.benchCounting) globalThis.benchPixels += dirty.length ? dirty[2] * dirty[3] : image.width * image.height;
+            return put.call(this, image, x, y, ...dirty);
+        };
+    });
+    await page.goto(`${pathToFileURL(pageFile).href}${query}`);
+    await page.waitForFunction(circleReady);
+    for (let i = 0; i < 7; ++i) await page.keyboard.press('ArrowRight');
+    await page.evaluate(() => {
+        globalThis.benchCounting = true;
+    });
+    const { result, busy } = await busyDuring(context, page, () => showMove(page, false));
+    const pixels = await page.evaluate(() => globalThis.benchPixels);
+    await context.close();
+    return { cpu: busy / result.shown, shown: result.shown, pixels };
+}
+
+async function floorFor(ms) {
+    const { context, page } = await fresh();
+    await page.goto(pathToFileURL(floorFile).href);
+    const started = performance.now();
+    const { busy } = await busyDuring(context, page, () => page.evaluate((ms) => globalThis.runFloor(ms), ms));
+    const took = performance.now() - started;
+    await context.close();
+    return busy / took;
+}
+
+const zoomed = [];
+for (let i = 0; i < runs; ++i) {
+    const one = await pacedAt('?scale=1', { width: 1280, height: 800 });
+    const oneFloor = await floorFor(one.shown);
+    const fitted = await pacedAt('', { width: 1920, height: 1080 });
+    const fittedFloor = await floorFor(fitted.shown);
+    zoomed.push({ one, oneFloor, fitted, fittedFloor });
+}
+
 const slow = await paced(false);
 const slowSimple = await paced(true);
 await browser.close();
@@ -156,6 +232,16 @@ console.log(JSON.stringify({
         'wall (ms)': round(pick(slow, 'shown')),
         'wall / nominal': round(median(slow.map((r) => r.shown / r.nominal)), 4),
         'main-thread CPU share (%)': round(median(slow.map((r) => r.cpu * 100)), 2),
+    },
+    'N=10 normal move, DelayCount 10000, paired with the floor': {
+        'z = 1: CPU share (%)': round(median(zoomed.map((r) => r.one.cpu * 100)), 2),
+        'z = 1: floor (%)': round(median(zoomed.map((r) => r.oneFloor * 100)), 2),
+        'z = 1: over the floor': round(median(zoomed.map((r) => r.one.cpu / r.oneFloor)), 3),
+        'z = 2.25 (1920 x 1080): CPU share (%)': round(median(zoomed.map((r) => r.fitted.cpu * 100)), 2),
+        'z = 2.25: floor (%)': round(median(zoomed.map((r) => r.fittedFloor * 100)), 2),
+        'z = 2.25: over the floor': round(median(zoomed.map((r) => r.fitted.cpu / r.fittedFloor)), 3),
+        'z = 2.25 over z = 1, CPU': round(median(zoomed.map((r) => r.fitted.cpu / r.one.cpu)), 3),
+        'z = 2.25 over z = 1, dirty pixels put': round(median(zoomed.map((r) => r.fitted.pixels / r.one.pixels)), 3),
     },
     'N=10 simple move, DelayCount 10000': {
         'nominal (ms)': round(pick(slowSimple, 'nominal')),

@@ -2,9 +2,10 @@
 # Builds the browser version: build-web/sansu-zukai.html, one file that runs from file://.
 # Needs Debian's emscripten, node and the desktop build's Qt (scripts/setup.sh web installs them).
 #   scripts/build-web.sh
-# The pictures (drawn by the desktop's own picture code, sansu-webassets) and the five documents
-# (the CP932 files the desktop ships) come from the desktop build, which therefore runs first;
-# they are inlined into the page as globalThis.SANSU_ASSETS. The page's modules are bundled with
+# The pictures (drawn by the desktop's own picture code, sansu-webassets) and the page's five
+# documents (web/documents, made CP932 as the desktop's are) come from the desktop build, which
+# therefore runs first; they are inlined into the page as globalThis.SANSU_ASSETS, as is the
+# module's WebAssembly (the page compiles it from those bytes). The page's modules are bundled with
 # esbuild from web/package-lock.json (installed into web/node_modules when the lock file is newer).
 # Beside the page: a web app manifest and a service worker, used when it is served over HTTP.
 set -euo pipefail
@@ -12,10 +13,10 @@ cd "$(dirname "$0")/.."
 # Debian's emscripten finds acorn there; its prebuilt library cache is used as it stands.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset default >/dev/null
-cmake --build --preset default --target web-assets documents >/dev/null
+cmake --build --preset default --target web-assets web-documents >/dev/null
 documents=()
 for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
-    documents+=(--asset "build/src/$doc")
+    documents+=(--asset "build/web-documents/$doc")
 done
 pictures=()
 for picture in title paper button-up button-down icon; do
@@ -28,7 +29,7 @@ cmake --build build-web/core
 [ web/node_modules/.package-lock.json -nt web/package-lock.json ] \
     || (cd web && npm ci --no-audit --no-fund --loglevel=error)
 node web/tools/bundle.mjs --page web/page --module build-web/core/sansu-core.js \
-    "${pictures[@]}" "${documents[@]}" --out build-web/sansu-zukai.html
+    --asset build-web/core/sansu-core.wasm "${pictures[@]}" "${documents[@]}" --out build-web/sansu-zukai.html
 version=$(sha256sum build-web/sansu-zukai.html | cut -c1-16)
 sed "s/@VERSION@/$version/" web/offline/sw.js > build-web/sw.js
 cp web/offline/manifest.webmanifest build/web-assets/icon-192.png build/web-assets/icon-512.png build-web/

@@ -46,7 +46,9 @@ void Form2::createControls()
     ui::label(this, design::control(d, "Label3"));
     ui::label(this, design::control(d, "Label1"))->setFont(ui::systemFont(13.5, true));
     ui::label(this, design::control(d, "Label2"));
-    ui::label(this, design::control(d, "Image1"))->setPixmap(QPixmap::fromImage(pictures::titlePicture()));
+    QLabel* image = ui::label(this, design::control(d, "Image1"));
+    // Drawn at the screen's device pixel ratio, so that an enlarged title stays crisp.
+    image->setPixmap(QPixmap::fromImage(pictures::titlePicture(image->devicePixelRatioF())));
     ui::label(this, design::control(d, "Label5"));
     ui::label(this, design::control(d, "Label4"));
 }

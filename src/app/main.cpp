@@ -1,4 +1,5 @@
 #include "app/screencheck.h"
+#include "app/startscale.h"
 #include "app/startup.h"
 #include "widgets/dialogaccessible.h"
 #include "widgets/messagebox.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Qt takes its scale factor from the environment only while the application starts.
+    startscale::apply(argc, argv);
     ScreenCheck screenCheck;
     QApplication app(argc, argv);
     screenCheck.connected();

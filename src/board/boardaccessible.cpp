@@ -1,6 +1,7 @@
 #include "board/boardaccessible.h"
 
 #include "board/board.h"
+#include "board/screenpixels.h"
 #include "model/design.h"
 
 namespace {
@@ -21,6 +22,11 @@ BoardAccessible::BoardAccessible(Board* board)
 const Board* BoardAccessible::board() const
 {
     return static_cast<const Board*>(widget());
+}
+
+QRect BoardAccessible::rect() const
+{
+    return screenpixels::fromLogical(widget()->screen(), QAccessibleWidget::rect());
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const

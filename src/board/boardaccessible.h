@@ -12,6 +12,8 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    // In the screen's own pixels, also under a scale factor.
+    QRect rect() const override;
 
     // Lets Qt build this interface whenever it asks for the board's.
     static void install();

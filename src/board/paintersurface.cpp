@@ -28,8 +28,10 @@ PainterSurface::PainterSurface(QPainter& painter, double unitsPerTwip, const QRe
     , scale(unitsPerTwip)
     , area(area)
     , background(toQColor(background))
-    // One pixel: a hairline at ratio 1 (screen and page), as many device pixels as the ratio above it.
-    , lineWidth(painter.device()->devicePixelRatio() > 1 ? painter.device()->devicePixelRatio() : 0)
+    // One pixel: a hairline at ratio 1 (screen and page), above it the ratio rounded to whole device
+    // pixels (a fractional width would be drawn two or three pixels wide by turns).
+    , lineWidth(
+          std::round(painter.device()->devicePixelRatio()) > 1 ? std::round(painter.device()->devicePixelRatio()) : 0)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setTransform(QTransform::fromScale(scale, scale));

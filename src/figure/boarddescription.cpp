@@ -95,3 +95,13 @@ std::string describeBoard(const BoardContent& c)
     }
     return c.writing ? text + "、白い点の書きこみあり" : text;
 }
+
+std::string sectorCountValueText(int sectorCount)
+{
+    return std::to_string(sectorCount) + " 等分";
+}
+
+std::string speedValueText(int delayCount)
+{
+    return std::to_string(delayCount) + "（はやい 0 ～ おそい 30000）";
+}

@@ -34,3 +34,9 @@ std::string describeBoard(const BoardContent& content);
 // A colour's name: the program's own colours by name, any other as the nearest named colour
 // ("青に近い色").
 std::string colourName(Colour colour);
+
+// What a scroll bar's value means, for the page's sliders to read out: the sector count
+// ("10 等分") and the speed, a pause in pause units from fast to slow
+// ("10000（はやい 0 ～ おそい 30000）").
+std::string sectorCountValueText(int sectorCount);
+std::string speedValueText(int delayCount);

@@ -1,5 +1,7 @@
 #include "widgets/dialogaccessible.h"
 
+#include "board/screenpixels.h"
+
 #include <QDialog>
 
 namespace {
@@ -21,6 +23,11 @@ QAccessible::State DialogAccessible::state() const
     QAccessible::State s = QAccessibleWidget::state();
     s.modal = widget()->isModal() || widget()->windowModality() != Qt::NonModal;
     return s;
+}
+
+QRect DialogAccessible::rect() const
+{
+    return screenpixels::fromLogical(widget()->screen(), QAccessibleWidget::rect());
 }
 
 void DialogAccessible::install()

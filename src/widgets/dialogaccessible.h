@@ -11,6 +11,8 @@ public:
     explicit DialogAccessible(QDialog* dialog);
 
     QAccessible::State state() const override;
+    // In the screen's own pixels, also under a scale factor.
+    QRect rect() const override;
 
     // Lets Qt build this interface for every dialog, the program's and Qt's own.
     static void install();

@@ -1,5 +1,7 @@
 #include "widgets/textboxaccessible.h"
 
+#include "board/screenpixels.h"
+
 #include "widgets/textbox.h"
 
 namespace {
@@ -101,12 +103,17 @@ int TextBoxAccessible::characterCount() const
 QRect TextBoxAccessible::characterRect(int offset) const
 {
     const QRect local = box()->characterRect(offset);
-    return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    return screenpixels::fromLogical(box()->screen(), QRect(box()->mapToGlobal(local.topLeft()), local.size()));
 }
 
 int TextBoxAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return box()->positionAt(box()->mapFromGlobal(point));
+    return box()->positionAt(box()->mapFromGlobal(screenpixels::toLogical(box()->screen(), point)));
+}
+
+QRect TextBoxAccessible::rect() const
+{
+    return screenpixels::fromLogical(widget()->screen(), QAccessibleWidget::rect());
 }
 
 void TextBoxAccessible::scrollToSubstring(int, int) { }

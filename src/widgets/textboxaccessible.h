@@ -12,6 +12,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override;
     QAccessible::State state() const override;
+    // Rectangles and points in the screen's own pixels, also under a scale factor.
+    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;

@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -64,9 +68,72 @@ QRect twips(int left, int top, int width, int height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
+namespace {
+// Grows a span to at least the given length, about the side the text is aligned to.
+void grow(int& start, int& length, int needed, bool fromStart, bool centred)
+{
+    const int more = needed - length;
+    if (more <= 0)
+        return;
+    if (centred)
+        start -= more / 2;
+    else if (!fromStart)
+        start -= more;
+    length = needed;
+}
+
+// A line of text that just fills its box at the design's size reaches past it by part of a pixel,
+// hidden there by the glyphs' hinting; enlarged, the glyphs are drawn from their true outlines and
+// the text's end or top would be cut off. Enlarged, a label's box therefore holds at least the
+// text's advance and line height, grown on the side away from its alignment, once its text and
+// font are final (when it is polished, before it is first shown).
+class WholeText : public QObject {
+public:
+    explicit WholeText(QLabel* label)
+        : QObject(label)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        auto* label = static_cast<QLabel*>(watched);
+        if (!label->wordWrap() && !label->text().isEmpty()) {
+            const QSizeF text = QFontMetricsF(label->font()).size(0, label->text());
+            const QMargins m = label->contentsMargins();
+            const Qt::Alignment a = label->alignment();
+            QRect box = label->geometry();
+            int x = box.x(), y = box.y(), w = box.width(), h = box.height();
+            grow(x, w, int(std::ceil(text.width())) + m.left() + m.right(), a & Qt::AlignLeft, a & Qt::AlignHCenter);
+            grow(y, h, int(std::ceil(text.height())) + m.top() + m.bottom(), a & Qt::AlignTop, a & Qt::AlignVCenter);
+            // Some glyphs reach above the line's top; text set at the top of its box keeps its
+            // place and gets that much room above it.
+            const QFontMetricsF metrics(label->font());
+            const int above = int(std::ceil(-metrics.tightBoundingRect(label->text()).top() - metrics.ascent()));
+            if ((a & Qt::AlignTop) && above > 0) {
+                y -= above;
+                h += above;
+                label->setContentsMargins(m.left(), m.top() + above, m.right(), m.bottom());
+            }
+            label->setGeometry(x, y, w, h);
+        }
+        label->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+} // namespace
+
 void place(QWidget* control, int left, int top, int width, int height)
 {
     control->setGeometry(twips(left, top, width, height));
+    // At the design's size the design's box stays, pixel for pixel.
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label && control->devicePixelRatioF() != 1
+        && !label->findChild<WholeText*>(QString(), Qt::FindDirectChildrenOnly))
+        new WholeText(label);
 }
 
 void placeWindow(QWidget* window, int left, int top, int width, int height)

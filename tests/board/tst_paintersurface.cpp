@@ -137,13 +137,19 @@ private slots:
     }
 
     // A line is one pixel wide, so that overdrawing a moved figure in black leaves no rim; at a
-    // device pixel ratio of 2 that pixel is two device pixels.
+    // device pixel ratio of 2 that pixel is two device pixels; at a fractional ratio (a zoomed
+    // screen) the nearest whole number, the same all along the line.
     void radiusIsOnePixelWide_data()
     {
         QTest::addColumn<double>("ratio");
         QTest::addColumn<int>("devicePixels");
         QTest::newRow("ratio 1") << 1.0 << 1;
+        QTest::newRow("ratio 1.25") << 1.25 << 1;
+        QTest::newRow("ratio 1.5") << 1.5 << 2;
         QTest::newRow("ratio 2") << 2.0 << 2;
+        QTest::newRow("ratio 2.25") << 2.25 << 2;
+        QTest::newRow("ratio 3.375") << 3.375 << 3;
+        QTest::newRow("ratio 4.5") << 4.5 << 5;
     }
 
     void radiusIsOnePixelWide()
@@ -160,12 +166,13 @@ private slots:
             // A short arc near the top and the radius straight up from the centre (100, 150) px.
             surface.pie(1500, 2250, 1200, White, 1.5f, -1.5708f);
         }
-        // Halfway up the radius (pixel row 110) nothing but the radius is drawn.
-        const int row = int(110 * ratio);
-        int lit = 0;
-        for (int x = 0; x < image.width(); ++x)
-            lit += (image.pixel(x, row) & 0xFFFFFF) != 0;
-        QCOMPARE(lit, devicePixels);
+        // Along the middle of the radius (pixel rows 105 to 135) nothing but the radius is drawn.
+        for (int row = int(105 * ratio); row < int(135 * ratio); ++row) {
+            int lit = 0;
+            for (int x = 0; x < image.width(); ++x)
+                lit += (image.pixel(x, row) & 0xFFFFFF) != 0;
+            QCOMPARE(lit, devicePixels);
+        }
     }
 
     // On a projector the board's image has two or three device pixels per logical one; the
@@ -177,7 +184,7 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<float>("start");
         QTest::addColumn<float>("end");
-        for (double ratio : { 2.0, 3.0 })
+        for (double ratio : { 2.0, 2.25, 3.0, 4.5 })
             for (const ErasePie& p : erasePies)
                 QTest::addRow("%s, ratio %g", p.name, ratio) << ratio << p.x << p.y << p.start << p.end;
     }

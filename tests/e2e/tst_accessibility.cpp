@@ -3,8 +3,10 @@
 #include "xsession.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -22,6 +24,20 @@ QString roleAndName(const QJsonObject& o)
 bool has(const QJsonObject& o, const char* state)
 {
     return o.value("states").toArray().contains(QString(state));
+}
+
+// The names a screen reader must find, shared with the page's test.
+QJsonObject nameTable()
+{
+    QFile file(SANSU_SOURCE_DIR "/tests/accessible-names.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QStringList strings(const QJsonValue& array)
+{
+    return array.toVariant().toStringList();
 }
 
 } // namespace
@@ -172,9 +188,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("description");
-        QTest::newRow("HScroll1") << "等分数" << QStringList { "等分数", "3" } << "円を何等分するか（3 から 250）";
-        QTest::newRow("HScroll2") << "ｽﾋﾟｰﾄﾞ" << QStringList { "ｽﾋﾟｰﾄﾞ", "はやい", "おそい" }
-                                  << "左のはしがいちばんはやく、右へ行くほどおそい";
+        for (const QJsonValue& v : nameTable().value("scrollBars").toArray()) {
+            const QJsonObject bar = v.toObject();
+            QTest::newRow(qPrintable(bar.value("control").toString()))
+                << bar.value("name").toString() << strings(bar.value("labelledBy"))
+                << bar.value("description").toString();
+        }
     }
 
     void scrollBarsAreLabelled()
@@ -191,7 +210,8 @@ private slots:
     }
 
     // Every control the keyboard reaches has a name that says what it is for; what the design
-    // leaves nameless (the swatches, the black labels) is named too.
+    // leaves nameless (the swatches, the black labels) is named too. The names are the shared
+    // table's; how each window is opened and closed by keyboard is this test's.
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QStringList>("open");
@@ -199,51 +219,32 @@ private slots:
         QTest::addColumn<QStringList>("focusable");
         QTest::addColumn<QStringList>("named"); // further objects that must be there
         QTest::addColumn<QStringList>("close");
-        const QStringList viewerControls = { "push button:ｷｬﾝｾﾙ", "push button:印　刷" };
         const QStringList closeViewer = { "Tab", "space" };
-        QTest::newRow("Form1") << QStringList() << mainTitle
-                               << QStringList { "push button:もとの円", "push button:スタート",
-                                      "push button:移動ﾓｰﾄﾞ変更", "scroll bar:ｽﾋﾟｰﾄﾞ", "scroll bar:等分数" }
-                               << QStringList { "image:黒板", "label:等分数", "label:ｽﾋﾟｰﾄﾞ", "label:はやい",
-                                      "label:おそい", "label:3", "label:通常移動" }
-                               << QStringList();
-        QTest::newRow("KelvaOPT") << QStringList { "alt+c" } << "オプション"
-                                  << QStringList { "push button:ＯＫ", "push button:ｷｬﾝｾﾙ", "push button:上のわく線",
-                                         "push button:上の中ぬり", "push button:下のわく線", "push button:下の中ぬり" }
-                                  << QStringList { "label:上のわく線の色 黒", "label:上の中ぬりの色 赤",
-                                         "label:下のわく線の色 黒", "label:下の中ぬりの色 水色",
-                                         "label:100以上の時の上のわく線の色 赤",
-                                         "label:100以上の時の下のわく線の色 水色",
-                                         "label:100以上の時の上の中ぬりの色 黒",
-                                         "label:100以上の時の下の中ぬりの色 黒" }
-                                  << QStringList { "Tab", "Tab", "Tab", "Tab", "Tab", "space" };
-        // "元図印刷(P)" has no mnemonic: Alt alone, then along the menu bar.
-        QTest::newRow("GPriYN") << QStringList { "alt", "Right", "Right", "Return" } << "元図印刷"
-                                << QStringList { "push button:ＯＫ", "push button:ｷｬﾝｾﾙ" } << QStringList()
-                                << QStringList { "Tab", "space" };
-        QTest::newRow("help1") << QStringList { "alt+h", "a" } << "注意" << QStringList { "push button:ｷｬﾝｾﾙ" }
-                               << QStringList() << QStringList { "space" };
-        QTest::newRow("Mokuteki") << QStringList { "ctrl+m" } << "このプログラムの目的"
-                                  << QStringList { "push button:ｷｬﾝｾﾙ", "text:このプログラムの目的" }
-                                  << QStringList { "label:『円の面積の求め方』" } << QStringList { "Tab", "space" };
-        QTest::newRow("Kaihatu") << QStringList { "alt+h", "v" } << "プログラムについて"
-                                 << QStringList { "push button:ｷｬﾝｾﾙ", "push button:「このプログラムについて」を開く" }
-                                 << QStringList() << QStringList { "space" };
-        QTest::newRow("Sousa") << QStringList { "alt+h", "q" } << "操作説明"
-                               << (viewerControls + QStringList { "text:操作説明" }) << QStringList() << closeViewer;
-        QTest::newRow("Jugyo") << QStringList { "alt+h", "j" } << "授業での活用例"
-                               << (viewerControls + QStringList { "text:授業での活用例" }) << QStringList()
-                               << closeViewer;
-        QTest::newRow("SaiHaihu") << QStringList { "alt+h", "u" } << "このソフトのコピーなどについて"
-                                  << (viewerControls + QStringList { "text:このソフトのコピーなどについて" })
-                                  << QStringList() << closeViewer;
-        // "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" has no mnemonic: down the help menu past 注意, 目的, ﾌﾟﾛｸﾞﾗﾑについて.
-        QTest::newRow("MyPROG") << QStringList { "alt+h", "Down", "Down", "Down", "Return" } << "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ"
-                                << (viewerControls + QStringList { "text:私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" }) << QStringList()
-                                << closeViewer;
-        QTest::newRow("Syuryo") << QStringList { "ctrl+e" } << "終了"
-                                << QStringList { "push button:Ｏ　Ｋ", "push button:ｷｬﾝｾﾙ" }
-                                << QStringList { "label:終了します。" } << QStringList { "Tab", "space" };
+        const QHash<QString, QPair<QStringList, QStringList>> keys = {
+            { "Form1", { {}, {} } },
+            { "KelvaOPT", { { "alt+c" }, { "Tab", "Tab", "Tab", "Tab", "Tab", "space" } } },
+            // "元図印刷(P)" has no mnemonic: Alt alone, then along the menu bar.
+            { "GPriYN", { { "alt", "Right", "Right", "Return" }, { "Tab", "space" } } },
+            { "help1", { { "alt+h", "a" }, { "space" } } },
+            { "Mokuteki", { { "ctrl+m" }, { "Tab", "space" } } },
+            { "Kaihatu", { { "alt+h", "v" }, { "space" } } },
+            { "Sousa", { { "alt+h", "q" }, closeViewer } },
+            { "Jugyo", { { "alt+h", "j" }, closeViewer } },
+            { "SaiHaihu", { { "alt+h", "u" }, closeViewer } },
+            // "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" has no mnemonic: down the help menu past 注意, 目的, ﾌﾟﾛｸﾞﾗﾑについて.
+            { "MyPROG", { { "alt+h", "Down", "Down", "Down", "Return" }, closeViewer } },
+            { "Syuryo", { { "ctrl+e" }, { "Tab", "space" } } },
+        };
+        const QJsonArray windows = nameTable().value("windows").toArray();
+        QCOMPARE(windows.size(), keys.size());
+        for (const QJsonValue& v : windows) {
+            const QJsonObject w = v.toObject();
+            const QString name = w.value("window").toString();
+            QVERIFY2(keys.contains(name), qPrintable("no keys for " + name));
+            QTest::newRow(qPrintable(name))
+                << keys[name].first << w.value("title").toString() << strings(w.value("focusable"))
+                << strings(w.value("named")) << keys[name].second;
+        }
     }
 
     void everyControlIsNamed()
@@ -404,5 +405,125 @@ private slots:
     }
 };
 
+// Fitted to a 1920 × 1080 projector (zoom 2.25), the program's own accessible objects give their
+// places in the screen's pixels, where a magnifier has to look.
+class FittedAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    XSession x { { QSize(1920, 1080), true, 0 } };
+    AtspiSession atspi;
+    QProcess program;
+
+    QJsonObject object(const QString& windowName, const QString& role, const QString& name)
+    {
+        for (const QJsonObject& o : atspi.tree(application))
+            if (o.value("window").toString() == windowName && o.value("role").toString() == role
+                && o.value("name").toString() == name)
+                return o;
+        return {};
+    }
+
+    // Each edge within two screen pixels: Qt rounds a window's place to its logical pixels, which
+    // are 2.25 screen pixels here.
+    static bool near(const QRect& a, const QRect& b)
+    {
+        return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2
+            && std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+    }
+
+    QRect extents(const QJsonObject& o)
+    {
+        const QJsonArray e = o.value("extents").toArray();
+        return QRect(e.at(0).toInt(), e.at(1).toInt(), e.at(2).toInt(), e.at(3).toInt());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(x.start(&error), qPrintable(error));
+        QVERIFY2(atspi.start(x.display(), &error), qPrintable(error));
+        QProcessEnvironment env = atspi.environment(x.environment());
+        env.remove("QT_SCALE_FACTOR");
+        QVERIFY2(!x.startMainWindow(program, SANSU_EXECUTABLE, env).isEmpty(), "the main window did not appear");
+    }
+
+    void cleanupTestCase()
+    {
+        XSession::end(program);
+        atspi.stop();
+        x.stop();
+    }
+
+    // The board fills the window below the menu bar: the whole width of the screen, down to its
+    // bottom edge.
+    void boardIsWhereItIsSeen()
+    {
+        QRect board;
+        XSession::waitFor([&] {
+            board = extents(object(mainTitle, "image", "黒板"));
+            return !board.isEmpty();
+        });
+        // Below openbox's title bar (19 pixels) and the menu bar, which the zoom makes 2.25 times as tall.
+        QVERIFY2(near(board, QRect(QPoint(0, 59), QPoint(1919, 1079))),
+            qPrintable(QString("the board is at %1,%2 %3×%4")
+                           .arg(board.x())
+                           .arg(board.y())
+                           .arg(board.width())
+                           .arg(board.height())));
+    }
+
+    // The purpose window and its text box.
+    void windowAndTextBoxAreWhereTheyAreSeen()
+    {
+        // "ﾍﾙﾌﾟ(&H)", then "目的(&M)".
+        x.run("xdotool", { "key", "--clearmodifiers", "alt+h" });
+        x.run("xdotool", { "key", "--clearmodifiers", "m" });
+        QRect window;
+        QVERIFY2(XSession::waitFor([&] {
+            const QString id = x.findWindows("^このプログラムの目的$").value(0);
+            window = id.isEmpty() ? QRect() : x.windowGeometry(id);
+            return !window.isEmpty();
+        }),
+            "the viewer did not open");
+        QJsonObject dialog;
+        XSession::waitFor([&] {
+            for (const QJsonObject& o : atspi.tree(application))
+                if (o.value("role").toString() == "dialog" && o.value("depth").toInt() == 0)
+                    dialog = o;
+            return !dialog.isEmpty();
+        });
+        const QRect told = extents(dialog);
+        QVERIFY2(near(told, window),
+            qPrintable(QString("the window is at %1,%2 %3×%4, AT-SPI says %5,%6 %7×%8")
+                           .arg(window.x())
+                           .arg(window.y())
+                           .arg(window.width())
+                           .arg(window.height())
+                           .arg(told.x())
+                           .arg(told.y())
+                           .arg(told.width())
+                           .arg(told.height())));
+        QJsonObject text;
+        XSession::waitFor([&] {
+            for (const QJsonObject& o : atspi.tree(application))
+                if (o.value("window").toString() == dialog.value("name").toString()
+                    && o.value("role").toString() == "text")
+                    text = o;
+            return !text.isEmpty();
+        });
+        // The text box is at 16, 40 in the window, 297 × 137 design pixels.
+        const QRect box = extents(text);
+        QVERIFY2(near(box, QRect(window.topLeft() + QPoint(36, 90), QSize(668, 308))),
+            qPrintable(QString("the text box is at %1,%2 %3×%4")
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())));
+    }
+};
+
 SANSU_TEST(AccessibilityTest)
+SANSU_TEST(FittedAccessibilityTest)
 #include "tst_accessibility.moc"

@@ -35,16 +35,24 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("first");
         const QString free = displayWithoutServer();
         QVERIFY2(!free.isEmpty(), "no free display number");
-        QTest::newRow("DISPLAY unset") << QString() << QString()
-                                       << "（DISPLAY が設定されていないので、どの画面に表示するかがわかりません。）\n";
+        const QString noDisplay = "（DISPLAY が設定されていないので、どの画面に表示するかがわかりません。）\n";
+        QTest::newRow("DISPLAY unset") << QString() << QString() << noDisplay << QStringList() << QString();
+        // A bad factor is named first; the program would go on at the fitted size.
+        QTest::newRow("DISPLAY unset, --scale=1,5")
+            << QString() << QString() << noDisplay << QStringList { "--scale=1,5" }
+            << "算数図解：--scale=1,5 は使えません。fit か 1 から 4 までの数（1.5 など）を指定してください。\n"
+               "（画面に合わせた大きさで表示します。）\n";
         QTest::newRow("DISPLAY without a server")
-            << QString() << free << QString("（DISPLAY=%1 の画面に接続できませんでした。）\n").arg(free);
-        QTest::newRow("xcb chosen, DISPLAY unset")
-            << "xcb" << QString() << "（DISPLAY が設定されていないので、どの画面に表示するかがわかりません。）\n";
+            << QString() << free << QString("（DISPLAY=%1 の画面に接続できませんでした。）\n").arg(free)
+            << QStringList() << QString();
+        QTest::newRow("xcb chosen, DISPLAY unset") << "xcb" << QString() << noDisplay << QStringList() << QString();
         QTest::newRow("wayland chosen, no compositor")
-            << "wayland" << QString() << "（QT_QPA_PLATFORM=wayland の画面を開けませんでした。）\n";
+            << "wayland" << QString() << "（QT_QPA_PLATFORM=wayland の画面を開けませんでした。）\n"
+            << QStringList() << QString();
     }
 
     void saysWhyItCannotStart()
@@ -52,6 +60,8 @@ private slots:
         QFETCH(QString, platform);
         QFETCH(QString, display);
         QFETCH(QString, reason);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, first);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : { "DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE" })
             env.remove(name);
@@ -63,11 +73,11 @@ private slots:
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(here.path());
-        program.start(SANSU_EXECUTABLE, {});
+        program.start(SANSU_EXECUTABLE, arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), cannotConnect + reason);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), first + cannotConnect + reason);
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
         QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }

@@ -8,15 +8,15 @@
 #include <QTest>
 
 namespace {
-// The environment an action of the desktop entry gives the program ("Exec=env NAME=VALUE … sansu-zukai").
-QStringList actionEnvironment(const QString& actionName)
+// The arguments an action of the desktop entry gives the program ("Exec=sansu-zukai ARGUMENTS").
+QStringList actionArguments(const QString& actionName)
 {
     QFile entry(SANSU_SOURCE_DIR "/src/resources/sansu-zukai.desktop");
     if (!entry.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromUtf8(entry.readAll());
     const QRegularExpression action(
-        "\\nName=" + QRegularExpression::escape(actionName) + "\\nExec=env (.*) sansu-zukai\\n");
+        "\\nName=" + QRegularExpression::escape(actionName) + "\\nExec=sansu-zukai (.*)\\n");
     return action.match(text).captured(1).split(' ', Qt::SkipEmptyParts);
 }
 } // namespace
@@ -35,12 +35,10 @@ private slots:
     {
         QString error;
         QVERIFY2(x.start(&error), qPrintable(error));
-        const QStringList assignments = actionEnvironment("大きく表示（2 倍）");
-        QVERIFY(!assignments.isEmpty());
-        QProcessEnvironment env = x.environment();
-        for (const QString& a : assignments)
-            env.insert(a.section('=', 0, 0), a.section('=', 1));
-        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, env);
+        const QStringList arguments = actionArguments("大きく表示（2 倍）");
+        QVERIFY(!arguments.isEmpty());
+        // The session's QT_SCALE_FACTOR=1 stays: the command line wins over it.
+        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, x.environment(), arguments);
         QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
     }
 
@@ -56,16 +54,16 @@ private slots:
     void desktopEntryOffersEnlargements_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QStringList>("environment");
-        QTest::newRow("1.5") << "大きく表示（1.5 倍）" << QStringList { "QT_SCALE_FACTOR=1.5" };
-        QTest::newRow("2") << "大きく表示（2 倍）" << QStringList { "QT_SCALE_FACTOR=2" };
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("1") << "元の大きさで表示（1 倍）" << QStringList { "--scale=1" };
+        QTest::newRow("2") << "大きく表示（2 倍）" << QStringList { "--scale=2" };
     }
 
     void desktopEntryOffersEnlargements()
     {
         QFETCH(QString, action);
-        QFETCH(QStringList, environment);
-        QCOMPARE(actionEnvironment(action), environment);
+        QFETCH(QStringList, arguments);
+        QCOMPARE(actionArguments(action), arguments);
     }
 
     // At 2× a radius is two screen pixels wide, and the move takes every sector out of the

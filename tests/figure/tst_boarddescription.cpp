@@ -82,6 +82,25 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(QString::fromStdString(colourName(colour)), name);
     }
+
+    void saysWhatAScrollBarsValueMeans_data()
+    {
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3 sectors") << false << 3 << "3 等分";
+        QTest::newRow("250 sectors") << false << 250 << "250 等分";
+        QTest::newRow("speed at its start") << true << 10000 << "10000（はやい 0 ～ おそい 30000）";
+        QTest::newRow("fastest") << true << 0 << "0（はやい 0 ～ おそい 30000）";
+    }
+
+    void saysWhatAScrollBarsValueMeans()
+    {
+        QFETCH(bool, speed);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(speed ? speedValueText(value) : sectorCountValueText(value)), text);
+    }
 };
 
 SANSU_TEST(BoardDescriptionTest)

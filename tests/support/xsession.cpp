@@ -5,7 +5,38 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+// Publishes Xft.dpi in the root window's resources (RESOURCE_MANAGER), as a desktop set to high
+// density does; Qt reads its device pixel ratio from it.
+bool publishDpi(const QString& display, int dpi)
+{
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const QByteArray resources = "Xft.dpi:\t" + QByteArray::number(dpi) + "\n";
+    xcb_generic_error_t* failed = xcb_request_check(c,
+        xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+            resources.size(), resources.data()));
+    const bool published = !failed;
+    std::free(failed);
+    xcb_disconnect(c);
+    return published;
+}
+} // namespace
+
 XSession::XSession() = default;
+
+XSession::XSession(const Options& options)
+    : options(options)
+{
+}
 
 XSession::~XSession()
 {
@@ -17,7 +48,9 @@ bool XSession::start(QString* error)
     xvfb = std::make_unique<QProcess>();
     xvfb->setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1: Xvfb picks a free display and writes its number to standard output.
-    xvfb->start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+    const QString screen = QString("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
+    // -noreset: the server keeps the root window's properties when its last client leaves.
+    xvfb->start("Xvfb", { "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset" });
     if (!xvfb->waitForStarted(10000)) {
         *error = "Xvfb does not start: " + xvfb->errorString();
         return false;
@@ -33,6 +66,12 @@ bool XSession::start(QString* error)
         return false;
     }
     displayName = ":" + QString::fromLatin1(out).trimmed();
+    if (options.dpi > 0 && !publishDpi(displayName, options.dpi)) {
+        *error = "the resources with Xft.dpi could not be set";
+        return false;
+    }
+    if (!options.windowManager)
+        return true;
 
     windowManager = std::make_unique<QProcess>();
     windowManager->setProcessEnvironment(environment());
@@ -75,6 +114,8 @@ QProcessEnvironment XSession::environment() const
     env.insert("DISPLAY", displayName);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("WAYLAND_DISPLAY");
+    // The design's own size: every pixel the tests expect is at zoom 1.
+    env.insert("QT_SCALE_FACTOR", "1");
     return env;
 }
 
@@ -116,17 +157,20 @@ QRect XSession::windowGeometry(const QString& windowId) const
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
-QString XSession::startMainWindow(QProcess& program, const QString& executable, const QProcessEnvironment& env) const
+QString XSession::startMainWindow(
+    QProcess& program, const QString& executable, const QProcessEnvironment& env, const QStringList& arguments) const
 {
     program.setProcessEnvironment(env.isEmpty() ? environment() : env);
-    program.start(executable, {});
+    program.start(executable, arguments);
     if (!program.waitForStarted())
         return QString();
     QString id;
     const bool shown = waitFor([&] {
         id = findWindows("^算数「図解」　byR\\.Hollin$").value(0);
-        return !id.isEmpty() && property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ")
-            && property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
+        if (id.isEmpty() || !property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ"))
+            return false;
+        return !options.windowManager
+            || property(QString(), "_NET_ACTIVE_WINDOW").endsWith(QString::number(id.toULong(), 16));
     });
     return shown ? id : QString();
 }

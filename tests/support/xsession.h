@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +11,20 @@
 
 // A real X server (Xvfb) with a window manager (openbox) for end-to-end tests. Both are
 // started on a free display and stopped by their PIDs; tools (xdotool, xprop, import) run
-// against that display.
+// against that display. Programs started here run at the design's own size (QT_SCALE_FACTOR=1)
+// unless a test takes that away.
 class XSession {
 public:
+    struct Options {
+        QSize screen { 1280, 1024 };
+        // A bare X server when false, as in a kiosk: nothing acts on a window's maximised state.
+        bool windowManager = true;
+        // Xft.dpi published on the root window, as a desktop set to high density does (0: none).
+        int dpi = 0;
+    };
+
     XSession();
+    explicit XSession(const Options& options);
     ~XSession();
 
     // Starts Xvfb and openbox; false with a reason when they cannot run.
@@ -37,8 +48,9 @@ public:
 
     // Starts a program on this display and waits until the main window is maximised and active;
     // its window id, or an empty string when it did not come. env: environment() unless given.
-    QString startMainWindow(
-        QProcess& program, const QString& executable, const QProcessEnvironment& env = QProcessEnvironment()) const;
+    // Without a window manager it waits for the window to be shown with the maximised state asked for.
+    QString startMainWindow(QProcess& program, const QString& executable,
+        const QProcessEnvironment& env = QProcessEnvironment(), const QStringList& arguments = {}) const;
 
     // Kills a program a test started, if it still runs, and waits until it has gone.
     static void end(QProcess& program);
@@ -52,4 +64,5 @@ private:
     std::unique_ptr<QProcess> xvfb;
     std::unique_ptr<QProcess> windowManager;
     QString displayName;
+    Options options;
 };

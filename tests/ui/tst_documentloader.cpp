@@ -203,18 +203,25 @@ private slots:
         QCOMPARE(valid, 9604);
     }
 
+    // The desktop's documents and the page's own, each as it is shipped or embedded.
     void shippedDocuments_data()
     {
-        QTest::addColumn<QString>("name");
-        for (const char* name : { "AbtKX24.txt", "MyPROG.txt", "Saihaihu.txt", "Sousa.txt", "JgyoKX24.txt" })
-            QTest::newRow(name) << name;
+        QTest::addColumn<QString>("shippedPath");
+        QTest::addColumn<QString>("sourcePath");
+        for (const char* name : { "AbtKX24.txt", "MyPROG.txt", "Saihaihu.txt", "Sousa.txt", "JgyoKX24.txt" }) {
+            QTest::addRow("%s", name) << QString(SANSU_BINARY_DIR "/src/") + name
+                                      << QString(SANSU_SOURCE_DIR "/src/resources/documents/") + name;
+            QTest::addRow("page %s", name) << QString(SANSU_BINARY_DIR "/web-documents/") + name
+                                           << QString(SANSU_SOURCE_DIR "/web/documents/") + name;
+        }
     }
 
     void shippedDocuments()
     {
-        QFETCH(QString, name);
-        const QByteArray shipped = readAll(SANSU_BINARY_DIR "/src/" + name);
-        const QByteArray source = readAll(SANSU_SOURCE_DIR "/src/resources/documents/" + name);
+        QFETCH(QString, shippedPath);
+        QFETCH(QString, sourcePath);
+        const QByteArray shipped = readAll(shippedPath);
+        const QByteArray source = readAll(sourcePath);
         QVERIFY(!shipped.isEmpty() && !source.isEmpty());
         QVERIFY(shipped.size() <= documentSizeLimit);
         QCOMPARE(shipped.count('\n'), shipped.count("\r\n"));
@@ -226,12 +233,20 @@ private slots:
         QCOMPARE(loadDocument(shipped).text, text);
     }
 
+    void operatingInstructionsNameEveryMenuItem_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("desktop") << QString(SANSU_BINARY_DIR "/src/Sousa.txt");
+        QTest::newRow("page") << QString(SANSU_BINARY_DIR "/web-documents/Sousa.txt");
+    }
+
     void operatingInstructionsNameEveryMenuItem()
     {
+        QFETCH(QString, path);
         FigureSettings settings;
         settings.assignStartValues();
         Form1 window(settings);
-        const QString sousa = decodeCp932(readAll(SANSU_BINARY_DIR "/src/Sousa.txt"));
+        const QString sousa = decodeCp932(readAll(path));
         QStringList captions;
         for (QAction* top : window.menuBar()->actions()) {
             captions << top->text();

@@ -151,6 +151,42 @@ private slots:
             100 * 100);
     }
 
+    // Enlarged, the picture is drawn again at the device pixels: its edges step by one device
+    // pixel, where an enlarged bitmap would be made of uniform 3 × 3 blocks.
+    void pictureDrawnAtTheDeviceRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("2.25") << 2.25 << QSize(225, 225);
+        QTest::newRow("3") << 3.0 << QSize(300, 300);
+    }
+
+    void pictureDrawnAtTheDeviceRatio()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QSize, size);
+        const QImage picture = pictures::titlePicture(ratio);
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.format(), QImage::Format_Indexed8);
+        const QRect whole = picture.rect();
+        QCOMPARE(count(picture, green, whole) + count(picture, magenta, whole) + count(picture, blue, whole)
+                + count(picture, QColor(0, 0, 128), whole),
+            size.width() * size.height());
+        QVERIFY(count(picture, magenta, QRect(QPoint(0, 50), QSize(50, 50) * ratio)) > 500 * ratio * ratio);
+        int mixedBlocks = 0;
+        for (int y = 0; y + 3 <= picture.height(); y += 3)
+            for (int x = 0; x + 3 <= picture.width(); x += 3) {
+                const QRgb first = picture.pixel(x, y);
+                bool mixed = false;
+                for (int dy = 0; dy < 3; ++dy)
+                    for (int dx = 0; dx < 3; ++dx)
+                        mixed |= picture.pixel(x + dx, y + dy) != first;
+                mixedBlocks += mixed;
+            }
+        QVERIFY2(mixedBlocks > 100, qPrintable(QString("%1 mixed blocks").arg(mixedBlocks)));
+    }
+
     void pictureShownUnscaled()
     {
         auto* image = title()->findChild<QLabel*>("Image1");

@@ -4,7 +4,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { closeBrowser, launch, moving, openPage, startXvfb, waitForBoardLabel } from './support.mjs';
+import { boardLabel, closeBrowser, launch, moving, openPage, startXvfb, waitForBoardLabel } from './support.mjs';
 
 const started = [];
 let display = null;
@@ -91,7 +91,7 @@ for (const { name, keys, effect, reloads } of browserKeys) {
                 assert.equal(await page.evaluate(() => document.getElementById('Label1').textContent), '3',
                     'a fresh page');
             } else {
-                assert.match(await page.locator('#board').getAttribute('aria-label'), moving, 'the move goes on');
+                assert.match(await boardLabel(page), moving, 'the move goes on');
                 assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1', 'Tab is held');
             }
             assert.deepEqual(session.errors.map(String), []);

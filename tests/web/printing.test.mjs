@@ -18,8 +18,8 @@ const dpi = 300;
 const mm = (px) => px / dpi * 25.4;
 const px = (millimetres) => millimetres / 25.4 * dpi;
 
-async function withPage(body) {
-    const session = await openPage();
+async function withPage(body, options = {}) {
+    const session = await openPage(options);
     const dir = mkdtempSync(join(tmpdir(), 'sansu-print-'));
     try {
         // The print dialog itself is the browser's: here only that it was asked for is counted.
@@ -63,47 +63,53 @@ function firstPage(pdf, dir) {
 
 const dark = ([r]) => r < 128;
 
-test('the base figure prints alone: 105.8 mm across, three radii at N = 3, black on white', () =>
-    withPage(async (page, dir) => {
-        for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
-        await page.locator('#GPriYN').waitFor();
-        await page.keyboard.press('Enter');
-        await page.locator('#GPriYN').waitFor({ state: 'detached' });
-        const pdf = await printed(page, dir, 1);
-        assert.equal(pageCount(pdf), 1);
-        assert.equal(pdfText(pdf).trim(), '', 'no text is printed');
-        const sheet = firstPage(pdf, dir);
+// The page's zoom does not reach the paper: fitted to a large screen it prints the same.
+for (const { shown, options } of [
+    { shown: 'at the design\'s size', options: {} },
+    { shown: 'fitted to 1920 × 1080', options: { width: 1920, height: 1080, scale: null } },
+]) {
+    test(`the base figure prints alone ${shown}: 105.8 mm across, three radii at N = 3, black on white`, () =>
+        withPage(async (page, dir) => {
+            for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
+            await page.locator('#GPriYN').waitFor();
+            await page.keyboard.press('Enter');
+            await page.locator('#GPriYN').waitFor({ state: 'detached' });
+            const pdf = await printed(page, dir, 1);
+            assert.equal(pageCount(pdf), 1);
+            assert.equal(pdfText(pdf).trim(), '', 'no text is printed');
+            const sheet = firstPage(pdf, dir);
 
-        let left = sheet.width, right = -1, top = sheet.height, bottom = -1, coloured = 0;
-        for (let y = 0; y < sheet.height; ++y) for (let x = 0; x < sheet.width; ++x) {
-            const i = (y * sheet.width + x) * 3;
-            const [r, g, b] = [sheet.data[i], sheet.data[i + 1], sheet.data[i + 2]];
-            if (Math.abs(r - g) > 1 || Math.abs(g - b) > 1) ++coloured;
-            if (r < 128) {
-                left = Math.min(left, x);
-                right = Math.max(right, x);
-                top = Math.min(top, y);
-                bottom = Math.max(bottom, y);
+            let left = sheet.width, right = -1, top = sheet.height, bottom = -1, coloured = 0;
+            for (let y = 0; y < sheet.height; ++y) for (let x = 0; x < sheet.width; ++x) {
+                const i = (y * sheet.width + x) * 3;
+                const [r, g, b] = [sheet.data[i], sheet.data[i + 1], sheet.data[i + 2]];
+                if (Math.abs(r - g) > 1 || Math.abs(g - b) > 1) ++coloured;
+                if (r < 128) {
+                    left = Math.min(left, x);
+                    right = Math.max(right, x);
+                    top = Math.min(top, y);
+                    bottom = Math.max(bottom, y);
+                }
             }
-        }
-        assert.equal(coloured, 0, 'only black, white and greys between them');
-        const across = mm(right - left + 1), down = mm(bottom - top + 1);
-        assert.ok(Math.abs(across - 105.8) <= 0.5, `the circle is ${across.toFixed(2)} mm across`);
-        assert.ok(Math.abs(down - 105.8) <= 0.5, `the circle is ${down.toFixed(2)} mm high`);
-        assert.ok(Math.abs(mm(left) - 27.64) <= 0.5, `its left edge at ${mm(left).toFixed(2)} mm`);
-        assert.ok(Math.abs(mm(top) - 18.82) <= 0.5, `its top edge at ${mm(top).toFixed(2)} mm`);
+            assert.equal(coloured, 0, 'only black, white and greys between them');
+            const across = mm(right - left + 1), down = mm(bottom - top + 1);
+            assert.ok(Math.abs(across - 105.8) <= 0.5, `the circle is ${across.toFixed(2)} mm across`);
+            assert.ok(Math.abs(down - 105.8) <= 0.5, `the circle is ${down.toFixed(2)} mm high`);
+            assert.ok(Math.abs(mm(left) - 27.64) <= 0.5, `its left edge at ${mm(left).toFixed(2)} mm`);
+            assert.ok(Math.abs(mm(top) - 18.82) <= 0.5, `its top edge at ${mm(top).toFixed(2)} mm`);
 
-        // Half way out from the centre (80.56 mm, 71.74 mm): a radius at each sector border, none between.
-        const [cx, cy, half] = [px(80.56), px(71.74), px(26.46)];
-        const nearby = (a) => {
-            const [x, y] = [cx + half * Math.cos(a), cy - half * Math.sin(a)];
-            const found = [];
-            for (let dy = -3; dy <= 3; ++dy) for (let dx = -3; dx <= 3; ++dx) found.push(dark(sheet.at(x + dx, y + dy)));
-            return found.some(Boolean);
-        };
-        assert.deepEqual([0.001, 2.0934, 4.1878].map(nearby), [true, true, true], 'the three radii');
-        assert.deepEqual([1.0, 3.1, 5.2].map(nearby), [false, false, false], 'nothing inside the sectors');
-    }));
+            // Half way out from the centre (80.56 mm, 71.74 mm): a radius at each sector border, none between.
+            const [cx, cy, half] = [px(80.56), px(71.74), px(26.46)];
+            const nearby = (a) => {
+                const [x, y] = [cx + half * Math.cos(a), cy - half * Math.sin(a)];
+                const found = [];
+                for (let dy = -3; dy <= 3; ++dy) for (let dx = -3; dx <= 3; ++dx) found.push(dark(sheet.at(x + dx, y + dy)));
+                return found.some(Boolean);
+            };
+            assert.deepEqual([0.001, 2.0934, 4.1878].map(nearby), [true, true, true], 'the three radii');
+            assert.deepEqual([1.0, 3.1, 5.2].map(nearby), [false, false, false], 'nothing inside the sectors');
+        }, options));
+}
 
 test('a viewer prints its text as edited, wrapped at the page width, over more pages when long', () =>
     withPage(async (page, dir) => {

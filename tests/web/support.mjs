@@ -4,10 +4,12 @@ import { chromium } from 'playwright-core';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const pageFile = process.env.SANSU_WEB_PAGE || join(repository, 'build-web/sansu-zukai.html');
 export const pageUrl = pathToFileURL(pageFile).href;
 const screenshots = join(repository, 'build-web/test-screenshots');
@@ -61,30 +63,46 @@ export async function closeBrowser() {
     browser = null;
 }
 
+// Collects every breach of the page's Content-Security-Policy in globalThis.sansuViolations; run
+// in the page before its own scripts.
+export function recordViolations() {
+    globalThis.sansuViolations = [];
+    window.addEventListener('securitypolicyviolation', (e) => {
+        globalThis.sansuViolations.push(`${e.effectiveDirective} ${e.blockedURI}`);
+    }, true);
+}
+
+export const violations = (page) => page.evaluate(() => globalThis.sansuViolations);
+
 // Opens the page in a fresh context and waits until the main window shows the first circle.
-// `requests` collects every request other than the page itself; the test asserts it is empty.
+// `requests` collects every request other than the page itself; the test asserts it is empty,
+// as it does that the page broke none of its own policy.
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
-// at once; `title` shows the title for its two seconds, which the page otherwise skips.
+// at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
+// the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
+// fits its viewport); `hasTouch` makes a touch screen.
 export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
-    waitForBoard = true, title = false } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor });
+    waitForBoard = true, title = false, scale = '1', hasTouch = false } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
+    await context.addInitScript(recordViolations);
     if (!title) await context.addInitScript(skipTitle);
     if (beforeLoad) await context.addInitScript(beforeLoad);
+    const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();
-        if (url === pageUrl) return route.continue();
+        if (url === address) return route.continue();
         requests.push(url);
         return route.abort();
     });
     const page = await context.newPage();
     page.on('request', (request) => {
         const url = request.url();
-        if (url !== pageUrl && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
+        if (url !== address && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
     });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
-    await page.goto(pageUrl);
+    await page.goto(address);
     if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
 }
@@ -101,18 +119,19 @@ export async function withPage(options, body) {
         await body(session.page);
         assert.deepEqual(session.errors.map(String), []);
         assert.deepEqual(session.requests, [], 'the page made no request');
+        assert.deepEqual(await violations(session.page), [], 'the page kept its policy');
     } finally {
         await session.close();
     }
 }
 
 export function boardLabel(page) {
-    return page.locator('#board').getAttribute('aria-label');
+    return page.locator('#boardStatus').textContent();
 }
 
 export async function waitForBoardLabel(page, pattern, timeout = 60000) {
     await page.waitForFunction(
-        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('board').getAttribute('aria-label')),
+        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('boardStatus').textContent),
         [pattern.source, pattern.flags], { timeout });
 }
 
@@ -181,4 +200,27 @@ export async function text(page, id) {
 export async function saveScreenshot(page, name) {
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, `${name}.png`) });
+}
+
+// Serves the folder of the page on 127.0.0.1, as a school's web server would: { server, served, url }.
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json' };
+
+export function serve() {
+    const root = dirname(pageFile);
+    const served = [];
+    const server = createServer(async (request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        served.push(path);
+        try {
+            const body = await readFile(join(root, path));
+            response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream' });
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, served,
+        url: `http://127.0.0.1:${server.address().port}/${pageFile.split('/').pop()}` })));
 }

@@ -1,14 +1,17 @@
 // A second engine: WebKit (Safari's engine, so iPads), as Debian's WebKitGTK gives it, driven
 // through its WebDriver (WebKitWebDriver, MiniBrowser) under a private Xvfb. A smoke test: the
-// file from file://, the first circle, one move to its row, one window, one document.
+// file from file://, the first circle, one move to its row, one window, one document; every fixed
+// text of every window whole; and the page under its own Content-Security-Policy, from file://
+// and served over HTTP.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { colours, pageUrl, startXvfb } from './support.mjs';
+import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';
+import { colours, pageUrl, serve, startXvfb } from './support.mjs';
 
-const { black, red, lightBlue } = colours;
+const { black, white, red, lightBlue } = colours;
 
 function miniBrowser() {
     for (const dir of readdirSync('/usr/lib')) {
@@ -52,7 +55,7 @@ async function until(script, what, timeout = 30000) {
 }
 
 const keys = {
-    Alt: '\uE00A', Control: '\uE009', Home: '\uE011', ArrowRight: '\uE014', Escape: '\uE00C',
+    Alt: '\uE00A', Control: '\uE009', Home: '\uE011', ArrowRight: '\uE014', Escape: '\uE00C', Enter: '\uE007',
 };
 
 // One chord such as 'Control+m' or a single key.
@@ -69,7 +72,7 @@ async function click(selector) {
     await inSession('POST', `/element/${Object.values(element)[0]}/click`, {});
 }
 
-const boardLabel = 'document.getElementById("board").getAttribute("aria-label")';
+const boardLabel = 'document.getElementById("boardStatus").textContent';
 const canvasAt = (points) => run(`
     const canvas = document.getElementById('board');
     const scale = canvas.width / canvas.getBoundingClientRect().width;
@@ -107,7 +110,7 @@ after(async () => {
 });
 
 test('WebKit: the file starts, a move ends in its row, a window opens and closes, a document shows', async () => {
-    await inSession('POST', '/url', { url: pageUrl });
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
         [red, red, lightBlue, black], 'the circle of three');
@@ -138,4 +141,104 @@ test('WebKit: the file starts, a move ends in its row, a window opens and closes
     assert.equal(await run('return document.getElementById("Sousa").open'), true, 'Esc leaves the viewer open');
     await click('#Sousa [data-name="Command1"]');
     await until('return !document.getElementById("Sousa")', 'the viewer to close');
+});
+
+// Every stylesheet of the page applied (a refused one has no sheet) and every script ran; from
+// then on each breach of the policy is recorded in sansuViolations.
+const startedUnderPolicy = `
+    const sheets = [...document.querySelectorAll('style')].map((s) => Boolean(s.sheet && s.sheet.cssRules.length));
+    const scripts = 'SANSU_ASSETS' in globalThis && document.documentElement.dataset.ready === 'true';
+    globalThis.sansuViolations = [];
+    window.addEventListener('securitypolicyviolation', (e) => sansuViolations.push(e.effectiveDirective + ' ' + e.blockedURI), true);
+    return { sheets, scripts };`;
+
+test('WebKit keeps the page to its policy from file://: it runs whole, and a request is refused', async () => {
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: true });
+    // The windows with pictures (data: URLs): the program information and its notes.
+    await press('Alt+h');
+    await press('v');
+    await until('const d = document.getElementById("Kaihatu"); return Boolean(d && d.open)', 'the program information');
+    assert.equal(await run('return document.querySelector("#Kaihatu [data-name=UPbutton]").naturalWidth'), 32);
+    await run('document.querySelector("#Kaihatu [data-name=PictureButton]").focus()');
+    await press('Enter');
+    await until('const d = document.getElementById("About"); return Boolean(d && d.open)', 'the notes on the program');
+    await click('#About [data-name="Command1"]');
+    await click('#Kaihatu [data-name="Command1"]');
+    await until('return !document.getElementById("Kaihatu")', 'the program information to close');
+    assert.deepEqual(await run('return sansuViolations'), [], 'the page kept its policy');
+    const fetched = await run(`return fetch('http://127.0.0.1:9/x').then(() => 'sent', () => 'refused')`);
+    assert.equal(fetched, 'refused');
+    assert.deepEqual(await run('return sansuViolations'), ['connect-src http://127.0.0.1:9/x']);
+});
+
+test('WebKit, served over HTTP: the page lists its manifest and registers its worker within its policy', async () => {
+    const { server, served, url } = await serve();
+    try {
+        await inSession('POST', '/url', { url });
+        await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+        assert.deepEqual(await run(startedUnderPolicy), { sheets: [true, true], scripts: true });
+        assert.equal(await run('return document.querySelector("link[rel=manifest]").getAttribute("href")'),
+            'manifest.webmanifest');
+        await until(`return navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.active))`,
+            'the offline worker');
+        assert.ok(served.includes('/sw.js'), `served: ${served}`);
+        assert.deepEqual(await run('return sansuViolations'), [], 'the page kept its policy');
+    } finally {
+        server.closeAllConnections();
+        server.close();
+    }
+});
+
+test('WebKit: every text of every window fits its box', async () => {
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
+    assert.deepEqual(await until(titleCut, 'the title'), [], 'the title');
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await measureEveryWindow(run, until), []);
+});
+
+test('WebKit: the explanation of the colour options breaks into its designed lines', async () => {
+    await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    await click('#IDM_Option');
+    await until('return Boolean(document.getElementById("KelvaOPT"))', 'the colour options');
+    assert.deepEqual(await run(`return (${shownLines})('#KelvaOPT [data-name="Label15"]')`), ruleLines);
+});
+
+// Pointer actions at viewport pixels: a press, moves with the button held, a release.
+async function drag(points) {
+    const [first, ...rest] = points;
+    const actions = [{ type: 'pointerMove', x: first[0], y: first[1], origin: 'viewport' }, { type: 'pointerDown', button: 0 },
+        ...rest.map(([x, y]) => ({ type: 'pointerMove', x, y, origin: 'viewport' })), { type: 'pointerUp', button: 0 }];
+    await inSession('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+        actions }] });
+    await inSession('DELETE', '/actions');
+}
+
+// Fitted: a window of 1000 × 800 shows 1000 × 762 CSS pixels, so z = 1000 / 640 = 1.5625 and
+// the board starts 21 × z = 32.8125 below the top.
+test('WebKit fitted to 1000 × 762: the circle at the zoom, an arrow and writing where the pointer is', async () => {
+    await inSession('POST', '/window/rect', { width: 1000, height: 800 });
+    await inSession('POST', '/url', { url: pageUrl });
+    await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    assert.deepEqual(await run('return [innerWidth, innerHeight]'), [1000, 762]);
+    assert.deepEqual(await run('const c = document.getElementById("board"); return [c.width, c.height]'), [1000, 729]);
+    assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
+        [red, red, lightBlue, black], 'the circle of three');
+
+    // HScroll2's right arrow, at x 7200 + 1575 - 100 twips, y 480 + 135 of the client: one step slower.
+    const before = Number(await run('return document.getElementById("HScroll2").getAttribute("aria-valuenow")'));
+    await drag([[Math.round(8675 / 15 * 1.5625), Math.round(32.8125 + 615 / 15 * 1.5625)]]);
+    assert.equal(Number(await run('return document.getElementById("HScroll2").getAttribute("aria-valuenow")')),
+        before + 1);
+
+    // Dots along y 700 of the viewport, x 200 .. 300: white at those pixels of the canvas (one
+    // device pixel per CSS pixel), black 12 pixels above.
+    const xs = [200, 250, 300];
+    await drag([[190, 700], ...xs.map((x) => [x, 700])]);
+    const row = (y) => run(`const d = document.getElementById('board').getContext('2d').getImageData(0, ${y}, 1000, 1).data;
+        return ${JSON.stringify(xs)}.map((x) => [d[4 * x], d[4 * x + 1], d[4 * x + 2]]);`);
+    assert.deepEqual(await row(Math.floor(700 - 32.8125)), xs.map(() => white), 'the dots under the pointer');
+    assert.deepEqual(await row(Math.floor(700 - 12 - 32.8125)), xs.map(() => black));
 });

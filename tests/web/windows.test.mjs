@@ -4,7 +4,10 @@
 // documents. Rectangles are the design's twips, 15 to a CSS pixel, checked within one pixel.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boardLabel, boardPoint, canvasColours, closeBrowser, colours, launch, openPage, twipsPerPixel, withPage } from './support.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { boardLabel, boardPoint, canvasColours, closeBrowser, colours, launch, openPage, repository, twipsPerPixel,
+    withPage } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 const green = [0, 255, 0];
@@ -230,7 +233,7 @@ test('the title first, then the main window about two seconds later, the title g
         const waited = mainAt - titleAt;
         assert.ok(waited >= 1950 && waited < 5000, `the main window came ${waited} ms after the title`);
         assert.equal(await page.locator('#Form2').count(), 0, 'the title is gone');
-        await page.waitForFunction(() => /^円を 3 等分した図/.test(document.getElementById('board').getAttribute('aria-label')));
+        await page.waitForFunction(() => /^円を 3 等分した図/.test(document.getElementById('boardStatus').textContent));
         assert.deepEqual(session.requests, []);
         assert.deepEqual(session.errors.map(String), []);
     } finally {
@@ -392,12 +395,12 @@ test('colours: a pick, "ＯＫ", the board shows it; "ｷｬﾝｾﾙ" keeps the
         assert.deepEqual(halves, { upper: ['0,0,0', '0,255,0'], lower: ['0,0,0', '128,128,255'] });
     }));
 
-// The first lines of each document, as the desktop's CP932 files hold them.
+// The first lines of each of the page's own documents.
 const firstLines = [
     { window: 'MyPROG', keys: ['Alt+h', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter'], lines: [
         '　　　　　　　　　　　私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ', '　　　　　　　　　　（算数図解 開発チームより）', ''] },
     { window: 'Sousa', keys: ['Alt+h', 'q'], lines: [
-        '　　　　　　　　　　　操　作　説　明', '　　　　　　　　　　（算数図解　Ver.1.30）', ''] },
+        '　　　　　　　　　　　操　作　説　明', '　　　　　　　　　　（算数図解　Ver.1.30　ブラウザー版）', ''] },
     { window: 'Jugyo', keys: ['Alt+h', 'j'], lines: [
         '　　　　　　　　　　　授業での活用例', '　　　　　　　　　（小学校５年　円の面積）', ''] },
     { window: 'SaiHaihu', keys: ['Alt+h', 'u'], lines: [
@@ -406,7 +409,10 @@ const firstLines = [
         '　　　　　　　　　　このプログラムについて', '', '■　名前と版'] },
 ];
 
-test('each viewer shows its document, decoded from the embedded CP932 file', () =>
+// Words that are true only of the desktop program.
+const desktopWords = ['Linux', 'X11', 'Qt', 'CUPS', 'QT_SCALE_FACTOR', 'Alt+F4', 'Alt＋F4', 'カレントディレクトリ'];
+
+test('each viewer shows the page\'s own document, decoded from the embedded CP932 file, saying nothing of the desktop', () =>
     withPage({}, async (page) => {
         for (const { window: id, keys, viaPicture, lines } of firstLines) {
             await pressAll(page, keys);
@@ -430,7 +436,12 @@ test('each viewer shows its document, decoded from the embedded CP932 file', () 
             await page.locator(`#${id}`).waitFor();
             const facts = await windowFacts(page, id);
             assert.equal(facts.focus, 'Text1');
-            assert.deepEqual(facts.controls.Text1.text.split('\n').slice(0, lines.length), lines, id);
+            const text = facts.controls.Text1.text;
+            assert.deepEqual(text.split('\n').slice(0, lines.length), lines, id);
+            assert.deepEqual(desktopWords.filter((word) => text.includes(word)), [], `${id} speaks of the desktop`);
+            const file = { About: 'AbtKX24.txt', MyPROG: 'MyPROG.txt', SaiHaihu: 'Saihaihu.txt', Sousa: 'Sousa.txt',
+                Jugyo: 'JgyoKX24.txt' }[id];
+            assert.equal(text, readFileSync(join(repository, 'web/documents', file), 'utf8'), `${id} is not the page's own`);
             await pressAll(page, ['Escape', 'Escape']);
             await page.locator(`#${id} [data-name="Command1"]`).click();
             await page.locator(`#${id}`).waitFor({ state: 'detached' });

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <cmath>
+
 // The module's exports for the main window and its design, as the page calls them.
 extern "C" {
 void form1_create();
@@ -27,6 +29,7 @@ int form1_endsProgram(int keyCode, int shiftState);
 double board_figureCount();
 const char* design_json();
 const char* documents_json();
+double form1_zoom(double width, double height, double pinned);
 }
 
 namespace {
@@ -79,7 +82,8 @@ QJsonObject windowOf(const QJsonDocument& design, const QString& name)
 } // namespace
 
 // The page's main window through the module: each handler's export, and what the labels and the
-// board's description then say; the design the page builds its windows from.
+// board's description then say; the design the page builds its windows from; the zoom it shows
+// them at.
 class Form1CoreTest : public QObject {
     Q_OBJECT
 
@@ -246,6 +250,30 @@ private slots:
         QCOMPARE(rules["endOfFile"].toInt(), 26);
         QCOMPARE(rules["tooLarge"].toString(), QString("ファイルが大きすぎます。終了します。"));
         QCOMPARE(rules["missing"].toString(), QString("ファイル「%1」が見つかりません。"));
+    }
+
+    // The address's ?scale=F as the page reads it (Number of the text: NaN when it is no number,
+    // 0 when it is absent): a positive number pins the zoom, anything else fits the viewport.
+    void zoomPinnedOrFitted_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("pinned");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1920 x 1080, no scale") << 1920.0 << 1080.0 << 0.0 << 2.25;
+        QTest::newRow("390 x 844, no scale") << 390.0 << 844.0 << 0.0 << 0.609375;
+        QTest::newRow("1920 x 1080, scale=1") << 1920.0 << 1080.0 << 1.0 << 1.0;
+        QTest::newRow("390 x 844, scale=1.5") << 390.0 << 844.0 << 1.5 << 1.5;
+        QTest::newRow("1920 x 1080, scale=fit") << 1920.0 << 1080.0 << std::nan("") << 2.25;
+        QTest::newRow("1920 x 1080, scale=-2") << 1920.0 << 1080.0 << -2.0 << 2.25;
+    }
+    void zoomPinnedOrFitted()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(double, pinned);
+        QFETCH(double, zoom);
+        QCOMPARE(form1_zoom(width, height, pinned), zoom);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "form1core.h"
 
 #include "figure/units.h"
+#include "figure/zoom.h"
 #include "model/form1model.h"
 
 #include <emscripten.h>
@@ -132,6 +133,13 @@ EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
 EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
 {
     model.write(buttons, x, y);
+}
+
+// The factor the page shows the design at in a viewport of width × height CSS pixels: `pinned`
+// where the address asks for one (a positive number), else the fit.
+EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinned)
+{
+    return pinned > 0 ? pinned : zoom::fit(width, height);
 }
 
 // Whether a key (its key code, F2 is 0x71) with this shift state (1 Shift, 2 Ctrl, 4 Alt) ends

@@ -1,7 +1,8 @@
 // @ts-check
 // The board: a canvas over the module's pixel buffer, as many pixels as the canvas has device
-// pixels, named by the module's description; writing on it with the pointer; a move shown
-// pause by pause.
+// pixels, described in the module's words (announced as they change); writing on it with the
+// pointer; a move shown pause by pause.
+import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
 /** @typedef {import('./core.js').Core} Core */
@@ -22,10 +23,13 @@ export class Board {
         if (!context)
             throw new Error('the board has no 2D context');
         this.context = context;
+        this.status = byId('boardStatus');
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
         this.imageAt = 0;
         this.ratio = 0;
+        /** The canvas's last content box, in design pixels. @type {DOMRectReadOnly | null} */
+        this.box = null;
         this.moving = false;
         this.sizeWatcher = new ResizeObserver((entries) => this.fit(entries[entries.length - 1]));
         /** Kept, as a query that is collected stops reporting. @type {MediaQueryList | null} */
@@ -62,11 +66,19 @@ export class Board {
 
     takeDirty()
     {
-        const at = this.core._board_takeDirty() / 4;
-        return Array.from(this.core.HEAP32.subarray(at, at + 4));
+        const at = this.core._board_takeDirty() >> 2, heap = this.core.HEAP32;
+        return [heap[at], heap[at + 1], heap[at + 2], heap[at + 3]];
     }
 
-    describe() { this.canvas.setAttribute('aria-label', this.core.UTF8ToString(this.core._form1_describe())); }
+    // The board's words are its description and a polite live region: a move's start and end,
+    // a new count and a cleared board are announced; the board is busy while a move runs.
+    describe()
+    {
+        const words = this.core.UTF8ToString(this.core._form1_describe());
+        if (this.status.textContent !== words)
+            this.status.textContent = words;
+        this.canvas.setAttribute('aria-busy', String(this.moving));
+    }
 
     // Shows every figure drawn so far (the handlers other than the moves draw at once).
     paint()
@@ -98,12 +110,16 @@ export class Board {
     }
 
     // The canvas's size in device pixels: the browser's own count where it has one that fits
-    // the ratio (headless Chromium reports CSS pixels there), else the CSS size times the ratio.
+    // the ratio (headless Chromium reports CSS pixels there), else the size in design pixels
+    // (the observer's content box, in every engine) times the zoom and the device pixel ratio.
+    // The figures are drawn at that ratio, so their lines are one design pixel wide.
     /** @param {ResizeObserverEntry | null} entry */
     fit(entry)
     {
-        const ratio = window.devicePixelRatio || 1;
-        const css = entry ? entry.contentRect : this.canvas.getBoundingClientRect();
+        const ratio = this.layout.zoom * (window.devicePixelRatio || 1);
+        if (entry)
+            this.box = entry.contentRect;
+        const css = this.box || { width: this.canvas.clientWidth, height: this.canvas.clientHeight };
         let width = Math.round(css.width * ratio), height = Math.round(css.height * ratio);
         const box = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
         if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1)
@@ -170,9 +186,10 @@ export class Board {
         const buttons = eraser ? 2 : e.buttons;
         if (buttons !== 1 && buttons !== 2)
             return;
-        const box = this.canvas.getBoundingClientRect();
+        // The offset is in the viewport's pixels in every engine (a zoomed box is not).
         const layout = this.layout;
-        this.core._form1_write(buttons, layout.twips(e.clientX - box.left), layout.twips(e.clientY - box.top));
+        this.core._form1_write(
+            buttons, layout.twips(layout.designPixels(e.offsetX)), layout.twips(layout.designPixels(e.offsetY)));
         this.paint();
     }
 }

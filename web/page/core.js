@@ -2,6 +2,8 @@
 // The WebAssembly module (web/core): every figure, colour, setting and move step of the program.
 import SansuCore from 'sansu-core';
 
+import {asset} from './assets.js';
+
 /**
  * What the page uses of the module: its memory, its one runtime helper and the exports of
  * web/core/*.cpp.
@@ -11,6 +13,7 @@ import SansuCore from 'sansu-core';
  * @property {(pointer: number) => string} UTF8ToString
  * @property {() => void} _form1_create
  * @property {() => number} _form1_twipsPerPixel
+ * @property {(width: number, height: number, pinned: number) => number} _form1_zoom
  * @property {() => number} _form1_sectorCount
  * @property {() => number} _form1_delayCount
  * @property {() => number} _form1_moveMode
@@ -42,10 +45,18 @@ import SansuCore from 'sansu-core';
  * @property {(which: number) => number} _kelvaopt_chosen
  * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
  * @property {() => number} _gpriyn_baseFigureSvg
+ * @property {() => number} _design_json
+ * @property {(rgb: number) => number} _words_colourName
+ * @property {(which: number, value: number) => number} _words_scrollValue
  */
 
-/** @returns {Promise<Core>} */
+/**
+ * The module, compiled from its code as the build embedded it: given as bytes, it is never
+ * fetched (the page's policy forbids every request).
+ * @returns {Promise<Core>}
+ */
 export function loadCore()
 {
-    return SansuCore();
+    const code = asset('sansu-core.wasm') || '';
+    return SansuCore({ wasmBinary: Uint8Array.from(atob(code), (c) => c.charCodeAt(0)) });
 }

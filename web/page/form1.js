@@ -2,6 +2,7 @@
 // The main window Form1: the board, the controls, the menu bar and every handler. The controls,
 // the menus and the keyboard order come from the design, every figure, colour, text and move
 // step from the module; this only places things, passes input on and shows the module's pixels.
+import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
 import {controlOf} from './design.js';
 import {byId} from './dom.js';
@@ -80,11 +81,11 @@ export class Form1 {
             if (c.kind !== 'picture')
                 ui.control(client, c, 'id');
         }
-        // Screen readers read each scroll bar by its name; the labels beside it add nothing.
-        for (const name of ['Label2', 'Label19', 'Label21', 'Label22'])
-            byId(name).setAttribute('aria-hidden', 'true');
         byId('Label3').setAttribute('aria-live', 'polite');
-        this.board = new Board(/** @type {HTMLCanvasElement} */ (byId('board')), core, ui.layout);
+        const names = new AccessibleNames(design);
+        const board = byId('board');
+        board.setAttribute('aria-label', names.name('Form1', 'board'));
+        this.board = new Board(/** @type {HTMLCanvasElement} */ (board), core, ui.layout);
         // The menu entries that open a window, by their shortcut ("Ctrl+E").
         const menu = menuTree(d.menu);
         /** @type {Map<string, MenuEntry>} */
@@ -95,9 +96,14 @@ export class Form1 {
         }
         this.menuBar
             = new MenuBar(byId('menuBar'), menu, (entry) => this.runCommand(entry), () => this.hscroll1.element);
-        const range = (/** @type {string} */ name) => controlOf(d, name).range || [];
-        this.hscroll1 = new ScrollBar(byId('HScroll1'), range('HScroll1'), (value) => this.sectorCountChanged(value));
-        this.hscroll2 = new ScrollBar(byId('HScroll2'), range('HScroll2'), (value) => core._form1_hscroll2(value));
+        /** @param {string} name @param {number} which @param {(value: number) => void} changed */
+        const scrollBar
+            = (name, which, changed) => new ScrollBar(byId(name), controlOf(d, name).range || [], ui.layout, changed, {
+                  valueText: (value) => core.UTF8ToString(core._words_scrollValue(which, value)),
+                  description: names.description('Form1', name)
+              });
+        this.hscroll1 = scrollBar('HScroll1', 1, (value) => this.sectorCountChanged(value));
+        this.hscroll2 = scrollBar('HScroll2', 2, (value) => core._form1_hscroll2(value));
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,
@@ -263,6 +269,13 @@ export class Form1 {
     {
         this.core._form1_activate();
         this.board.paint();
+    }
+
+    // The page's zoom has changed: the board is drawn again at its new size.
+    viewportChanged()
+    {
+        if (!this.element.hidden)
+            this.board.fit(null);
     }
 
     show()

@@ -7,6 +7,7 @@ import {Layout} from './layout.js';
 import {offerOffline} from './offline.js';
 import {Ui} from './windowframe.js';
 import {createWindows, showTitle} from './windows.js';
+import {followViewport} from './zoom.js';
 
 /**
  * What a browser test or the benchmark may set before the page starts (by an init script): skip
@@ -25,7 +26,10 @@ async function start()
         hooks.loaded(core);
     const design = new Design(core);
     const ui = new Ui(new Layout(core._form1_twipsPerPixel()));
-    const form1 = new Form1(core, ui, design, hooks.windows || createWindows(core, ui, design));
+    /** @type {Form1 | null} */
+    let form1 = null;
+    followViewport(core, ui.layout, () => form1?.viewportChanged());
+    form1 = new Form1(core, ui, design, hooks.windows || createWindows(core, ui, design));
     if (hooks.skipTitle)
         form1.show();
     else

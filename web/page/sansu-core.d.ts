@@ -1,6 +1,6 @@
 // The emscripten build's factory (build-web/core/sansu-core.js), which the bundler puts in as
 // the module 'sansu-core'.
 declare module 'sansu-core' {
-    const SansuCore: () => Promise<import('./core.js').Core>;
+    const SansuCore: (options: { wasmBinary: Uint8Array }) => Promise<import('./core.js').Core>;
     export default SansuCore;
 }

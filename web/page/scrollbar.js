@@ -15,18 +15,29 @@ export class ScrollBar {
     /**
      * @param {HTMLElement} element
      * @param {number[]} range minimum, maximum, small step, large step
+     * @param {import('./layout.js').Layout} layout for the pointer's positions in design pixels
      * @param {(value: number) => void} changed
+     * @param {{ valueText: (value: number) => string, description: string }} spoken what a value
+     *     means, and what the bar sets, for assistive technology
      */
-    constructor(element, [minimum, maximum, smallStep, largeStep], changed)
+    constructor(element, [minimum, maximum, smallStep, largeStep], layout, changed, spoken)
     {
         this.element = element;
+        this.layout = layout;
         this.minimum = minimum;
         this.maximum = maximum;
         this.smallStep = smallStep;
         this.largeStep = largeStep;
         this.value = minimum;
         this.changed = changed;
+        this.valueText = spoken.valueText;
         element.setAttribute('role', 'slider');
+        const description = document.createElement('span');
+        description.id = `${element.id}-description`;
+        description.hidden = true;
+        description.textContent = spoken.description;
+        element.after(description);
+        element.setAttribute('aria-describedby', description.id);
         element.setAttribute('aria-orientation', 'horizontal');
         element.setAttribute('aria-valuemin', String(minimum));
         element.setAttribute('aria-valuemax', String(maximum));
@@ -42,7 +53,7 @@ export class ScrollBar {
         this.right.addEventListener('pointerdown', (e) => this.press(e, this.right, smallStep));
         this.track.addEventListener('pointerdown', (e) => {
             if (e.target === this.track)
-                this.press(e, null, e.clientX < this.thumb.getBoundingClientRect().left ? -largeStep : largeStep);
+                this.press(e, null, layout.designPixels(e.offsetX) < this.thumb.offsetLeft ? -largeStep : largeStep);
         });
         this.thumb.addEventListener('pointerdown', (e) => this.drag(e));
         element.addEventListener('keydown', (e) => this.key(e));
@@ -73,6 +84,7 @@ export class ScrollBar {
     showValue()
     {
         this.element.setAttribute('aria-valuenow', String(this.value));
+        this.element.setAttribute('aria-valuetext', this.valueText(this.value));
         const room = this.track.clientWidth - this.thumb.offsetWidth;
         const at = room > 0 ? (this.value - this.minimum) / (this.maximum - this.minimum) * room : 0;
         this.thumb.style.left = `${at}px`;
@@ -144,10 +156,11 @@ export class ScrollBar {
             return;
         e.preventDefault();
         this.element.focus();
-        const grabbedAt = e.clientX - this.thumb.getBoundingClientRect().left;
+        // In design pixels: where the thumb was, moved by the pointer's travel.
+        const grabbedLeft = this.thumb.offsetLeft, grabbedX = e.clientX;
         const room = () => this.track.clientWidth - this.thumb.offsetWidth;
         const offset = (/** @type {number} */ clientX) => Math.min(
-            room(), Math.max(0, clientX - this.track.getBoundingClientRect().left - grabbedAt));
+            room(), Math.max(0, grabbedLeft + this.layout.designPixels(clientX - grabbedX)));
         const move = (/** @type {PointerEvent} */ m) => { this.thumb.style.left = `${offset(m.clientX)}px`; };
         const drop = (/** @type {PointerEvent} */ u) => {
             window.removeEventListener('pointermove', move);

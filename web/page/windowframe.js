@@ -78,11 +78,15 @@ export class Ui {
         case 'button': {
             const b = this.create('button', {...options, text: c.text }, parent);
             b.type = 'button';
+            if (c.accessibleName)
+                b.setAttribute('aria-label', c.accessibleName);
             return b;
         }
         case 'textbox': {
             const t = this.create('textarea', {...options, attributes: { spellcheck: 'false' } }, parent);
             t.value = c.text;
+            if (c.accessibleName)
+                t.setAttribute('aria-label', c.accessibleName);
             return t;
         }
         case 'group': {
@@ -100,8 +104,17 @@ export class Ui {
         case 'scrollbar':
             return this.create(
                 'div', {...options, className: 'scrollbar', attributes: { 'aria-label': c.accessibleName } }, parent);
-        default:
-            return this.create('div', {...options, className: 'label', text: c.text }, parent);
+        default: {
+            if (!c.accessibleName)
+                return this.create('div', {...options, className: 'label', text: c.text }, parent);
+            // A label with a name of its own is a picture (a colour's swatch): read by its name,
+            // not by its text.
+            const swatch = this.create('div',
+                {...options, className: 'label', attributes: { role: 'img', 'aria-label': c.accessibleName } }, parent);
+            if (c.text)
+                this.create('span', { text: c.text, attributes: { 'aria-hidden': 'true' } }, swatch);
+            return swatch;
+        }
         }
     }
 

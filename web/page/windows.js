@@ -4,6 +4,7 @@
 // information windows, each built from its design in the module. Colours, figures and stored
 // settings come from the module, pictures and documents from the embedded assets; this adds
 // only what each window does.
+import {AccessibleNames} from './accessiblenames.js';
 import {asset, picture} from './assets.js';
 import {controlOf} from './design.js';
 import {ModalWindow, PrintPage, tell} from './windowframe.js';
@@ -48,14 +49,15 @@ export function showTitle(ui, design, done)
 }
 
 /**
- * A label's text whose runs of spaces between words are longer than a line: each such run only
- * breaks the line, as the desktop's label drops the spaces where it breaks.
+ * A label's text with runs of spaces that only end a line (two or more full-width spaces): each
+ * run becomes a line break, as the desktop's label drops the spaces where it breaks, and engines
+ * differ on whether a full-width space at a line's end hangs.
  * @param {Ui} ui
  * @param {HTMLElement} label
  */
 function breakAtLongGaps(ui, label)
 {
-    const [first, ...rest] = (label.textContent || '').split(/( \u3000+ )/);
+    const [first, ...rest] = (label.textContent || '').split(/( ?\u3000{2,} ?)/);
     label.replaceChildren(first);
     for (let i = 0; i < rest.length; i += 2) {
         ui.create('span', { className: 'line-gap', text: rest[i] }, label);
@@ -72,6 +74,7 @@ function breakAtLongGaps(ui, label)
  */
 export function createWindows(core, ui, design)
 {
+    const names = new AccessibleNames(design);
     const printPage = new PrintPage();
     const tellUser = (/** @type {string} */ text) => tell(ui, design.messageTitle, text);
 
@@ -115,13 +118,17 @@ export function createWindows(core, ui, design)
         const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
         const controls = ui.controls(w.client, d);
         controls.Label15.classList.add('wrapped');
+        breakAtLongGaps(ui, controls.Label15);
 
         // The working colours, loaded from the stored choices; only "ＯＫ" stores them again.
         const working = [0, 1, 2, 3].map((which) => hex(core._kelvaopt_chosen(which)));
         const shownIn = [['Label7'], ['Label8', 'Label2'], ['Label9'], ['Label10', 'Label5']];
         const repaint = (/** @type {number} */ which) => {
-            for (const name of shownIn[which])
+            const colourName = core.UTF8ToString(core._words_colourName(parseInt(working[which].slice(1), 16)));
+            for (const name of shownIn[which]) {
                 controls[name].style.background = working[which];
+                controls[name].setAttribute('aria-label', `${names.name('KelvaOPT', name)} ${colourName}`);
+            }
         };
         for (const which of [0, 1, 2, 3])
             repaint(which);
@@ -192,6 +199,9 @@ export function createWindows(core, ui, design)
         if (controls.Label1)
             controls.Label1.classList.add('system-font');
         const text = /** @type {HTMLTextAreaElement} */ (controls.Text1);
+        // The document's text box is named after the document.
+        if (!text.getAttribute('aria-label'))
+            text.setAttribute('aria-label', d.caption);
         controls.Command1.addEventListener('click', () => w.close());
         controls.Command2.addEventListener('click', async () => {
             const printed = printPage.print('text', (page) => ui.create('pre', { text: text.value }, page));

@@ -1,9 +1,12 @@
 // Makes the one self-contained page: web/page/index.html with every stylesheet of the page
 // inlined (form1.css first, the others in name order), the page's modules bundled by esbuild
 // into one script from page/main.js (the module's factory imported as 'sansu-core'), and every
-// asset file as base64 in globalThis.SANSU_ASSETS (name -> base64), defined before that script.
+// asset file as base64 in globalThis.SANSU_ASSETS (name -> base64), defined before that script;
+// under a Content-Security-Policy that allows exactly these inline scripts and styles (by hash)
+// and nothing from anywhere else.
 //   node bundle.mjs --page DIR --module FILE.js --out FILE.html [--asset FILE ...]
 import {build} from 'esbuild';
+import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {basename, join, resolve} from 'node:path';
 
@@ -49,20 +52,43 @@ const bundled = await build({
 if (bundled.warnings.length)
     process.exit(1);
 
+// The parser reads CR LF and a lone CR as LF, so a text is hashed as the browser will see it.
+const asParsed = (text) => text.replace(/\r\n?/g, '\n');
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
 const cssFiles = readdirSync(options.page).filter((name) => name.endsWith('.css'));
 cssFiles.sort((a, b) => (a === 'form1.css' ? -1 : b === 'form1.css' ? 1 : a < b ? -1 : a > b ? 1 : 0));
-const styles = cssFiles.map((name) => `<style>\n${inStyle(read(join(options.page, name)))}</style>`).join('\n');
-const scripts = [
-    `<script>globalThis.SANSU_ASSETS = ${JSON.stringify(assets)};</script>`,
-    `<script>\n${inScript(bundled.outputFiles[0].text)}</script>`,
-].join('\n');
+const styleTexts = cssFiles.map((name) => asParsed(`\n${inStyle(read(join(options.page, name)))}`));
+const scriptTexts = [
+    `globalThis.SANSU_ASSETS = ${JSON.stringify(assets)};`,
+    asParsed(`\n${inScript(bundled.outputFiles[0].text)}`),
+];
+const styles = styleTexts.map((text) => `<style>${text}</style>`).join('\n');
+const scripts = scriptTexts.map((text) => `<script>${text}</script>`).join('\n');
+
+// Nothing may be fetched, sent or framed: WebAssembly is compiled from the module's own bytes,
+// pictures are data: URLs (blob: for what the page makes itself), and over HTTP(S) the offline
+// worker and the manifest come from beside the page.
+const policy = [
+    `default-src 'none'`,
+    `script-src ${scriptTexts.map(hash).join(' ')} 'wasm-unsafe-eval'`,
+    `style-src ${styleTexts.map(hash).join(' ')}`,
+    'img-src data: blob:',
+    `worker-src 'self'`,
+    `manifest-src 'self'`,
+    `connect-src 'none'`,
+    `form-action 'none'`,
+    `base-uri 'none'`,
+].join('; ');
 
 let html = read(join(options.page, 'index.html'));
-for (const marker of ['<!-- styles -->', '<!-- scripts -->']) {
+for (const marker of ['<!-- policy -->', '<!-- styles -->', '<!-- scripts -->']) {
     if (!html.includes(marker)) {
         console.error(`bundle.mjs: index.html has no ${marker}`);
         process.exit(2);
     }
 }
-html = html.replace('<!-- styles -->', () => styles).replace('<!-- scripts -->', () => scripts);
+html = html.replace('<!-- policy -->', () => `<meta http-equiv="Content-Security-Policy" content="${policy}">`)
+           .replace('<!-- styles -->', () => styles)
+           .replace('<!-- scripts -->', () => scripts);
 writeFileSync(options.out, html);

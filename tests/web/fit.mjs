@@ -1,0 +1,110 @@
+// Every fixed text of every window shown whole, as both engines' tests read it: the same steps as
+// scripts for the page (Chromium through playwright, WebKit through its WebDriver).
+
+// The texts of a window (labels, buttons, captions) that are cut: wider or taller than their box
+// (scrollWidth/Height over clientWidth/Height), or laid out outside it. A label whose text is in
+// its own background colour ("Label3" black on black) shows no text and is left out.
+export const cutTexts = `(id) => {
+    const root = document.getElementById(id);
+    if (!root) return [id + ' is not open'];
+    const cut = [];
+    for (const e of root.querySelectorAll('.label, button, .caption span')) {
+        const style = getComputedStyle(e);
+        if (!e.getClientRects().length || !e.textContent.trim() || style.color === style.backgroundColor) continue;
+        // Rectangles in the element's own pixels, as clientWidth is: Chromium reports them zoomed
+        // by the page's zoom, WebKit (which has no currentCSSZoom) does not.
+        const z = e.currentCSSZoom || 1;
+        const unzoomed = (r) => ({ left: r.left / z, top: r.top / z, right: r.right / z, bottom: r.bottom / z,
+            width: r.width / z, height: r.height / z });
+        const box = unzoomed(e.getBoundingClientRect());
+        const range = document.createRange();
+        range.selectNodeContents(e);
+        const text = unzoomed(range.getBoundingClientRect());
+        const inside = text.left >= box.left + e.clientLeft - 0.5 && text.top >= box.top + e.clientTop - 0.5
+            && text.right <= box.left + e.clientLeft + e.clientWidth + 0.5
+            && text.bottom <= box.top + e.clientTop + e.clientHeight + 0.5;
+        if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight || !inside)
+            cut.push(id + '.' + (e.id || e.dataset.name || e.className) + ' "' + e.textContent + '": text '
+                + text.width.toFixed(1) + ' x ' + text.height.toFixed(1) + ' in ' + e.clientWidth + ' x ' + e.clientHeight);
+    }
+    return cut;
+}`;
+
+// A window opens from its menu item, as a click on it does.
+const open = (item) => `document.getElementById('${item}').click()`;
+const clickOn = (selector) => `document.querySelector('${selector}').click()`;
+
+// Each window in turn: how to open it, and the button that closes it.
+export const windowsToMeasure = [
+    { id: 'Form1' },
+    { id: 'Syuryo', open: open('IDM_Syuryo'), close: '#Syuryo [data-name="Command2"]' },
+    { id: 'KelvaOPT', open: open('IDM_Option'), close: '#KelvaOPT [data-name="Command6"]' },
+    { id: 'GPriYN', open: open('IDM_GPyn'), close: '#GPriYN [data-name="Command2"]' },
+    { id: 'help1', open: open('IDM_Atention'), close: '#help1 [data-name="Command1"]' },
+    { id: 'Mokuteki', open: open('IDM_Mokuteki'), close: '#Mokuteki [data-name="Command1"]' },
+    { id: 'Kaihatu', open: open('IDM_QXKaihatu') },
+    // The notes on the program, through the picture button of the program information.
+    { id: 'About', open: `const b = document.querySelector('#Kaihatu [data-name="PictureButton"]');
+        for (const type of ['keydown', 'keyup']) b.dispatchEvent(new KeyboardEvent(type, { key: 'Enter', bubbles: true }));`,
+    close: '#About [data-name="Command1"]' },
+    { id: 'Kaihatu', close: '#Kaihatu [data-name="Command1"]' },
+    ...[['MyPROG', 'IDM_MYprg'], ['Sousa', 'IDM_Sousa'], ['Jugyo', 'IDM_Jugyo'], ['SaiHaihu', 'IDM_Haihu']].map(
+        ([id, item]) => ({ id, open: open(item), close: `#${id} [data-name="Command1"]` })),
+];
+
+// The title, measured the moment it is there (it shows for two seconds after the start).
+export const titleCut = `const title = document.getElementById('Form2');
+    return title && (${cutTexts})('Form2');`;
+
+// Runs the steps with `run(script)` (a script body whose `return` is the result) and
+// `until(script, what)`; returns every cut text, [] when all are whole. The farewell comes last:
+// it shows for 900 ms before the program ends, so it is measured the moment it appears.
+export async function measureEveryWindow(run, until) {
+    const cut = [];
+    for (const step of windowsToMeasure) {
+        if (step.open) await run(step.open);
+        await until(`return Boolean(document.getElementById('${step.id}'))`, `${step.id} to open`);
+        cut.push(...await run(`return (${cutTexts})('${step.id}')`));
+        if (step.close) {
+            await run(clickOn(step.close));
+            await until(`return !document.querySelector('${step.close}')`, `${step.id} to close`);
+        }
+    }
+    await run(open('IDM_Syuryo'));
+    await until('return Boolean(document.getElementById("Syuryo"))', 'Syuryo to open');
+    await run(`globalThis.farewellCut = null;
+        new MutationObserver((changes, observer) => {
+            if (!document.getElementById('Bye')) return;
+            observer.disconnect();
+            globalThis.farewellCut = (${cutTexts})('Bye');
+        }).observe(document.body, { childList: true });
+        ${clickOn('#Syuryo [data-name="Command1"]')}`);
+    cut.push(...await until('return globalThis.farewellCut', 'the farewell'));
+    return cut;
+}
+
+// The lines a wrapped label shows, each as its printed characters (spaces left out, as they
+// show nothing): a character starts a new line when it stands lower than the one before.
+export const shownLines = `(selector) => {
+    const lines = [];
+    let top = null;
+    const walker = document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode())
+        for (let i = 0; i < node.length; ++i) {
+            if (/\\s/.test(node.data[i])) continue;
+            const range = document.createRange();
+            range.setStart(node, i);
+            range.setEnd(node, i + 1);
+            // At a line's start WebKit gives an empty box at the end of the line before as well.
+            const boxes = [...range.getClientRects()].filter((box) => box.width > 0);
+            const y = Math.round(boxes[boxes.length - 1].top);
+            if (top === null || y > top) lines.push('');
+            top = y;
+            lines[lines.length - 1] += node.data[i];
+        }
+    return lines;
+}`;
+
+// The explanation of the colour options, in its designed lines of 20 full-width characters.
+export const ruleLines = ['色の設定は、等分数が１００未満の時を基', '準にしています。', '１００以上の時は、見づらくなるため、中を',
+    '塗っていた色（中ぬり）を外枠の色（わく', '線）にします。'];
