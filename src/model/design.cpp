@@ -590,7 +590,8 @@ std::vector<std::string> keyboardOrder(const Window& window)
 
 std::string json()
 {
-    return "{\"windows\":" + list(windows(), windowJson) + "}";
+    return "{\"messageTitle\":" + quoted(messageTitle) + ",\"printFailed\":" + quoted(printFailed)
+        + ",\"windows\":" + list(windows(), windowJson) + "}";
 }
 
 } // namespace design

@@ -86,6 +86,11 @@ struct Window {
     const char* fileName = "";
 };
 
+// The title of every message box, and what one says when printing fails (the reason follows, if
+// one is known).
+constexpr std::string_view messageTitle = "算数図解";
+constexpr std::string_view printFailed = "印刷できませんでした。";
+
 std::span<const Window> windows();
 // The window of that name; the program asks only for windows it has.
 const Window& window(std::string_view name);
@@ -95,7 +100,8 @@ const Control& control(std::string_view window, std::string_view name);
 std::vector<std::string> keyboardOrder(const Window& window);
 
 // Every window as one JSON object:
-// { "windows": [ { "name", "caption", "rect": [l, t, w, h], "background": "#rrggbb" | null,
+// { "messageTitle", "printFailed", "windows": [ { "name", "caption", "rect": [l, t, w, h], "background": "#rrggbb" |
+// null,
 //   "frameless", "maximised", "accessibleName", "fileName", "controls": [ { "name", "kind", "text",
 //   "rect", "parent", "background", "textColour", "tab", "accessibleName", "accessibleDescription",
 //   "range": [min, max, small, large] | null } ], "lines": [ { "name", "parent", "from": [x, y],

@@ -1,5 +1,7 @@
 #include "print/printtarget.h"
 
+#include "model/design.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -69,7 +71,7 @@ QString noPrinterReason()
 
 QString failureMessage(const PrintFailure& failure)
 {
-    const QString failed = QStringLiteral("印刷できませんでした。");
+    const QString failed = QString::fromUtf8(design::printFailed.data(), qsizetype(design::printFailed.size()));
     return failure && !failure->isEmpty() ? failed + "\n" + *failure : failed;
 }
 

@@ -1,11 +1,13 @@
 #include "widgets/messagebox.h"
 
+#include "model/design.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 QString applicationTitle()
 {
-    return QStringLiteral("算数図解");
+    return QString::fromUtf8(design::messageTitle.data(), qsizetype(design::messageTitle.size()));
 }
 
 MessageBox& platformMessageBox()

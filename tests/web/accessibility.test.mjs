@@ -118,26 +118,27 @@ test('the colour options: the swatches by half, kind and colour, the black ones 
         await page.locator('#IDM_Option').dispatchEvent('click');
         const options = page.getByRole('dialog', { name: 'オプション' });
         await options.waitFor();
+        // In the design's order: row by row, each button before the swatches it sets.
         assert.equal(await options.ariaSnapshot(), [
             '- dialog "オプション":',
             '  - text: 色の設定は、等分数が１００未満の時を基準にしています。 １００以上の時は、見づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。',
             '  - button "ＯＫ"',
             '  - group "色":',
-            '    - text: 色 3＜等分数＜100の時 (100以上の時) 上 下',
+            '    - text: 色 3＜等分数＜100の時 (100以上の時) 上',
+            '    - button "上のわく線": わく線',
             '    - img "上のわく線の色 黒"',
             '    - img "100以上の時の上のわく線の色 赤"',
+            '    - button "上の中ぬり": 中ぬり',
             '    - img "上の中ぬりの色 赤"',
+            '    - img "100以上の時の上の中ぬりの色 黒"',
+            '    - text: つねに黒 下',
+            '    - button "下のわく線": わく線',
             '    - img "下のわく線の色 黒"',
             '    - img "100以上の時の下のわく線の色 水色"',
+            '    - button "下の中ぬり": 中ぬり',
             '    - img "下の中ぬりの色 水色"',
-            '    - img "100以上の時の上の中ぬりの色 黒"',
-            '    - text: つねに黒',
             '    - img "100以上の時の下の中ぬりの色 黒"',
             '    - text: つねに黒',
-            '    - button "上のわく線": わく線',
-            '    - button "上の中ぬり": 中ぬり',
-            '    - button "下のわく線": わく線',
-            '    - button "下の中ぬり": 中ぬり',
             '  - button "ｷｬﾝｾﾙ"',
         ].join('\n'));
     }));

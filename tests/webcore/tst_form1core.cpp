@@ -1,18 +1,257 @@
 #include "testregistry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
 
-// The page's zoom as the module gives it.
+// The module's exports for the main window and its design, as the page calls them.
 extern "C" {
+void form1_create();
+void form1_activate();
+int form1_sectorCount();
+int form1_delayCount();
+const char* form1_sectorCountText();
+const char* form1_moveModeText();
+const char* form1_describe();
+int form1_command1();
+void form1_moveShown();
+int form1_moving();
+void form1_command2();
+void form1_command3();
+void form1_hscroll1(int value);
+void form1_hscroll2(int value);
+void form1_clearBoard();
+void form1_write(int buttons, double x, double y);
+int form1_endsProgram(int keyCode, int shiftState);
+double board_figureCount();
+const char* design_json();
+const char* documents_json();
 double form1_zoom(double width, double height, double pinned);
 }
 
+namespace {
+
+const QString circleOf3 = "円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）";
+const QString rowOf3 = "3 等分したおうぎ形を並べかえた図";
+
+// The main window as the page starts it: created, then active (a move still being shown is
+// finished first, as the page does before anything else).
+void start()
+{
+    form1_create();
+    if (form1_moving())
+        form1_moveShown();
+    form1_activate();
+}
+
+// One step as the page forwards it: "command1", "hscroll1 10", "write 1 6000 3000" …
+void run(const QString& step)
+{
+    const QStringList words = step.split(' ');
+    const QString& name = words[0];
+    const auto number = [&](int i) { return words[i].toInt(); };
+    if (name == "command1")
+        form1_command1();
+    else if (name == "moveShown")
+        form1_moveShown();
+    else if (name == "command2")
+        form1_command2();
+    else if (name == "command3")
+        form1_command3();
+    else if (name == "hscroll1")
+        form1_hscroll1(number(1));
+    else if (name == "clear")
+        form1_clearBoard();
+    else if (name == "write")
+        form1_write(number(1), number(2), number(3));
+    else
+        QFAIL(qPrintable("unknown step " + step));
+}
+
+QJsonObject windowOf(const QJsonDocument& design, const QString& name)
+{
+    for (const auto w : design.object()["windows"].toArray())
+        if (w.toObject()["name"] == name)
+            return w.toObject();
+    return {};
+}
+
+} // namespace
+
+// The page's main window through the module: each handler's export, and what the labels and the
+// board's description then say; the design the page builds its windows from; the zoom it shows
+// them at.
 class Form1CoreTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Runs first, on the fresh module: creation sets the start values and draws nothing.
+    void createdShowsTheStartValues()
+    {
+        form1_create();
+        QCOMPARE(form1_sectorCount(), 3);
+        QCOMPARE(form1_delayCount(), 10000);
+        QCOMPARE(QString::fromUtf8(form1_sectorCountText()), QString("3"));
+        QCOMPARE(QString::fromUtf8(form1_moveModeText()), QString("通常移動"));
+        QCOMPARE(QString::fromUtf8(form1_describe()), QString("何も書かれていない黒板"));
+        QCOMPARE(form1_moving(), 0);
+    }
+
+    void handlers_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("countText");
+        QTest::addColumn<QString>("modeText");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("moving");
+        QTest::newRow("active") << QStringList {} << "3"
+                                << "通常移動" << circleOf3 << 0;
+        QTest::newRow("10 sectors") << QStringList { "hscroll1 10" } << "10"
+                                    << "通常移動"
+                                    << "円を 10 等分した図（上半分 5 こ 赤、下半分 5 こ 水色）" << 0;
+        QTest::newRow("250 sectors, outlines only")
+            << QStringList { "hscroll1 250" } << "250"
+            << "通常移動"
+            << "円を 250 等分した図（上半分 125 こ 赤のわく線、下半分 125 こ 水色のわく線）" << 0;
+        QTest::newRow("mode toggled") << QStringList { "command2" } << "3"
+                                      << "簡易移動" << circleOf3 << 0;
+        QTest::newRow("mode toggled back") << QStringList { "command2", "command2" } << "3"
+                                           << "通常移動" << circleOf3 << 0;
+        QTest::newRow("moving") << QStringList { "command1" } << "3"
+                                << "通常移動"
+                                << "並べかえの途中" << 1;
+        QTest::newRow("move shown") << QStringList { "command1", "moveShown" } << "3"
+                                    << "通常移動" << rowOf3 << 0;
+        QTest::newRow("simple move shown") << QStringList { "command2", "command1", "moveShown" } << "3"
+                                           << "簡易移動" << rowOf3 << 0;
+        QTest::newRow("the circle over the row") << QStringList { "command1", "moveShown", "command3" } << "3"
+                                                 << "通常移動" << rowOf3 + "と、" + circleOf3 << 0;
+        QTest::newRow("cleared") << QStringList { "clear" } << "3"
+                                 << "通常移動"
+                                 << "何も書かれていない黒板" << 0;
+        QTest::newRow("cleared after a move") << QStringList { "command1", "moveShown", "clear" } << "3"
+                                              << "通常移動"
+                                              << "何も書かれていない黒板" << 0;
+        QTest::newRow("written on") << QStringList { "write 1 6000 3000" } << "3"
+                                    << "通常移動" << circleOf3 + "、白い点の書きこみあり" << 0;
+        QTest::newRow("written on a cleared board") << QStringList { "clear", "write 1 6000 3000" } << "3"
+                                                    << "通常移動"
+                                                    << "白い点の書きこみがある黒板" << 0;
+        QTest::newRow("the right button writes nothing") << QStringList { "write 2 6000 3000" } << "3"
+                                                         << "通常移動" << circleOf3 << 0;
+        QTest::newRow("a new count wipes the writing") << QStringList { "write 1 6000 3000", "hscroll1 4" } << "4"
+                                                       << "通常移動"
+                                                       << "円を 4 等分した図（上半分 2 こ 赤、下半分 2 こ 水色）" << 0;
+    }
+
+    void handlers()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, countText);
+        QFETCH(QString, modeText);
+        QFETCH(QString, description);
+        QFETCH(int, moving);
+        start();
+        for (const QString& step : steps)
+            run(step);
+        QCOMPARE(QString::fromUtf8(form1_sectorCountText()), countText);
+        QCOMPARE(QString::fromUtf8(form1_moveModeText()), modeText);
+        QCOMPARE(QString::fromUtf8(form1_describe()), description);
+        QCOMPARE(form1_moving(), moving);
+    }
+
+    // "スタート" records the whole move at once; pressed again while it is being shown, it
+    // records nothing more.
+    void aMoveIsRecordedOnce()
+    {
+        start();
+        const double before = board_figureCount();
+        QCOMPARE(form1_command1(), 1);
+        const double recorded = board_figureCount();
+        QVERIFY2(recorded > before, qPrintable(QString("%1 figures after %2").arg(recorded).arg(before)));
+        QCOMPARE(form1_command1(), 0);
+        QCOMPARE(board_figureCount(), recorded);
+        QCOMPARE(form1_moving(), 1);
+        form1_moveShown();
+        QCOMPARE(form1_moving(), 0);
+    }
+
+    void speed()
+    {
+        start();
+        form1_hscroll2(0);
+        QCOMPARE(form1_delayCount(), 0);
+        form1_hscroll2(30000);
+        QCOMPARE(form1_delayCount(), 30000);
+    }
+
+    // F2 is 0x71; shift state 1 Shift, 2 Ctrl, 4 Alt.
+    void endsProgram_data()
+    {
+        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<int>("shiftState");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("Shift+F2") << 0x71 << 1 << 1;
+        QTest::newRow("Ctrl+Shift+F2") << 0x71 << 3 << 1;
+        QTest::newRow("Alt+Shift+F2") << 0x71 << 5 << 1;
+        QTest::newRow("F2") << 0x71 << 0 << 0;
+        QTest::newRow("Ctrl+F2") << 0x71 << 2 << 0;
+        QTest::newRow("Shift+F3") << 0x72 << 1 << 0;
+        QTest::newRow("Shift+F1") << 0x70 << 1 << 0;
+    }
+
+    void endsProgram()
+    {
+        QFETCH(int, keyCode);
+        QFETCH(int, shiftState);
+        QFETCH(int, ends);
+        QCOMPARE(form1_endsProgram(keyCode, shiftState), ends);
+    }
+
+    // The design as the page receives it: Form1's controls in their order, a few rectangles,
+    // a scroll bar's range and steps, the keyboard order.
+    void designJson()
+    {
+        QJsonParseError error;
+        const QJsonDocument design = QJsonDocument::fromJson(QByteArray(design_json()), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(design.object()["messageTitle"].toString(), QString("算数図解"));
+        QCOMPARE(design.object()["printFailed"].toString(), QString("印刷できませんでした。"));
+        const QJsonObject form1 = windowOf(design, "Form1");
+        QStringList names;
+        QJsonObject controls;
+        for (const auto c : form1["controls"].toArray()) {
+            names << c.toObject()["name"].toString();
+            controls[names.last()] = c;
+        }
+        QCOMPARE(names,
+            (QStringList { "Command1", "Command3", "Label2", "Label1", "HScroll1", "Label3", "Command2", "Label19",
+                "Label21", "HScroll2", "Label22", "board" }));
+        QCOMPARE(controls["Command1"].toObject()["rect"].toArray(), (QJsonArray { 240, 120, 1095, 495 }));
+        QCOMPARE(controls["Command1"].toObject()["text"].toString(), QString("スタート"));
+        QCOMPARE(controls["Label3"].toObject()["rect"].toArray(), (QJsonArray { 4800, 120, 975, 255 }));
+        const QJsonObject speed = controls["HScroll2"].toObject();
+        QCOMPARE(speed["rect"].toArray(), (QJsonArray { 7200, 480, 1575, 270 }));
+        QCOMPARE(speed["range"].toArray(), (QJsonArray { 0, 30000, 1, 1 }));
+        QCOMPARE(form1["keyboardOrder"].toArray(),
+            (QJsonArray { "HScroll1", "HScroll2", "Command1", "Command2", "Command3" }));
+        QCOMPARE(windowOf(design, "Sousa")["fileName"].toString(), QString("Sousa.txt"));
+    }
+
+    void documentsJson()
+    {
+        QJsonParseError error;
+        const QJsonObject rules = QJsonDocument::fromJson(QByteArray(documents_json()), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(rules["sizeLimit"].toInt(), 31000);
+        QCOMPARE(rules["endOfFile"].toInt(), 26);
+        QCOMPARE(rules["tooLarge"].toString(), QString("ファイルが大きすぎます。終了します。"));
+        QCOMPARE(rules["missing"].toString(), QString("ファイル「%1」が見つかりません。"));
+    }
+
     // The address's ?scale=F as the page reads it (Number of the text: NaN when it is no number,
     // 0 when it is absent): a positive number pins the zoom, anything else fits the viewport.
     void zoomPinnedOrFitted_data()

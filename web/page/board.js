@@ -2,7 +2,6 @@
 // The board: a canvas over the module's pixel buffer, as many pixels as the canvas has device
 // pixels, described in the module's words (announced as they change); writing on it with the
 // pointer; a move shown pause by pause.
-import {AccessibleNames} from './accessiblenames.js';
 import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
@@ -25,7 +24,6 @@ export class Board {
             throw new Error('the board has no 2D context');
         this.context = context;
         this.status = byId('boardStatus');
-        canvas.setAttribute('aria-label', new AccessibleNames(core).name('Form1', 'board'));
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
         this.imageAt = 0;

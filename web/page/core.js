@@ -29,6 +29,9 @@ import {asset} from './assets.js';
  * @property {() => void} _form1_moveShown
  * @property {() => number} _form1_sectorCountText
  * @property {() => number} _form1_moveModeText
+ * @property {(keyCode: number, shiftState: number) => number} _form1_endsProgram
+ * @property {() => number} _design_json
+ * @property {() => number} _documents_json
  * @property {(width: number, height: number, devicePixelRatio: number) => void} _board_resize
  * @property {() => number} _board_pixels
  * @property {() => number} _board_width

@@ -1,21 +1,48 @@
 // @ts-check
-// The main window Form1: the board, the controls, the menu bar and every handler. All figures,
-// colours and move steps come from the module; this only places things, passes input on and
-// shows the module's pixels.
+// The main window Form1: the board, the controls, the menu bar and every handler. The controls,
+// the menus and the keyboard order come from the design, every figure, colour, text and move
+// step from the module; this only places things, passes input on and shows the module's pixels.
 import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
+import {controlOf} from './design.js';
 import {byId} from './dom.js';
 import {HeldInput} from './heldinput.js';
 import {MenuBar} from './menubar.js';
 import {ScrollBar} from './scrollbar.js';
 
 /** @typedef {import('./core.js').Core} Core */
-/** @typedef {import('./layout.js').Layout} Layout */
+/** @typedef {import('./design.js').Design} Design */
+/** @typedef {import('./design.js').MenuEntryDesign} MenuEntryDesign */
 /** @typedef {import('./menubar.js').MenuEntry} MenuEntry */
+/** @typedef {import('./windowframe.js').Ui} Ui */
 /** @typedef {import('./windows.js').Windows} Windows */
 
-// The keyboard order of the window.
-const tabOrder = ['HScroll1', 'HScroll2', 'Command1', 'Command2', 'Command3'];
+// The shift state as the module reads a key: 1 Shift, 2 Ctrl, 4 Alt.
+/** @param {KeyboardEvent} e */
+function shiftState(e)
+{
+    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+}
+
+/**
+ * The menu bar's titles with their menus, from the design's list of entries.
+ * @param {MenuEntryDesign[]} entries
+ * @returns {MenuEntry[]}
+ */
+function menuTree(entries)
+{
+    /** @type {MenuEntry[]} */
+    const titles = [];
+    for (const { name, level, caption, shortcut, opens } of entries) {
+        /** @type {MenuEntry} */
+        const entry = { name, caption, separator: !caption, shortcut, window: opens };
+        if (level === 0)
+            titles.push(entry);
+        else
+            (titles[titles.length - 1].items ||= []).push(entry);
+    }
+    return titles;
+}
 
 /**
  * The letter of a key in lower case (by its place on the keyboard when the key gives none, as
@@ -32,32 +59,51 @@ function letterOf(e)
 export class Form1 {
     /**
      * @param {Core} core
-     * @param {Layout} layout
+     * @param {Ui} ui
+     * @param {Design} design
      * @param {Windows} windows the other windows, opened modally over this one
      */
-    constructor(core, layout, windows)
+    constructor(core, ui, design, windows)
     {
+        const d = design.window('Form1');
         this.core = core;
-        this.layout = layout;
         this.windows = windows;
+        this.keyboardOrder = d.keyboardOrder;
         this.element = byId('Form1');
         this.modal = false;
         this.ended = false;
         this.altAlone = false;
-        for (const element of byId('client').querySelectorAll('[data-twips]')) {
-            if (element instanceof HTMLElement && element.dataset.twips)
-                layout.place(element, element.dataset.twips.split(' ').map(Number));
+        document.title = d.caption;
+        const client = byId('client');
+        client.style.background = d.background || '';
+        // The controls on the board, which is a canvas of its own.
+        for (const c of d.controls) {
+            if (c.kind !== 'picture')
+                ui.control(client, c, 'id');
         }
-        this.board = new Board(/** @type {HTMLCanvasElement} */ (byId('board')), core, layout);
-        this.menuBar = new MenuBar(
-            byId('menuBar'), this.menus(), (entry) => this.runCommand(entry), () => this.hscroll1.element);
-        const names = new AccessibleNames(core);
-        /** @param {number} which @returns {(value: number) => string} */
-        const valueText = (which) => (value) => core.UTF8ToString(core._words_scrollValue(which, value));
-        this.hscroll1 = new ScrollBar(byId('HScroll1'), 3, 250, layout, (value) => this.sectorCountChanged(value),
-            { valueText: valueText(1), description: names.description('Form1', 'HScroll1') });
-        this.hscroll2 = new ScrollBar(byId('HScroll2'), 0, 30000, layout, (value) => core._form1_hscroll2(value),
-            { valueText: valueText(2), description: names.description('Form1', 'HScroll2') });
+        byId('Label3').setAttribute('aria-live', 'polite');
+        const names = new AccessibleNames(design);
+        const board = byId('board');
+        board.setAttribute('aria-label', names.name('Form1', 'board'));
+        this.board = new Board(/** @type {HTMLCanvasElement} */ (board), core, ui.layout);
+        // The menu entries that open a window, by their shortcut ("Ctrl+E").
+        const menu = menuTree(d.menu);
+        /** @type {Map<string, MenuEntry>} */
+        this.shortcuts = new Map();
+        for (const entry of menu.flatMap((title) => [title, ...(title.items || [])])) {
+            if (entry.shortcut)
+                this.shortcuts.set(entry.shortcut, entry);
+        }
+        this.menuBar
+            = new MenuBar(byId('menuBar'), menu, (entry) => this.runCommand(entry), () => this.hscroll1.element);
+        /** @param {string} name @param {number} which @param {(value: number) => void} changed */
+        const scrollBar
+            = (name, which, changed) => new ScrollBar(byId(name), controlOf(d, name).range || [], ui.layout, changed, {
+                  valueText: (value) => core.UTF8ToString(core._words_scrollValue(which, value)),
+                  description: names.description('Form1', name)
+              });
+        this.hscroll1 = scrollBar('HScroll1', 1, (value) => this.sectorCountChanged(value));
+        this.hscroll2 = scrollBar('HScroll2', 2, (value) => core._form1_hscroll2(value));
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,
@@ -71,6 +117,7 @@ export class Form1 {
         this.hscroll1.value = core._form1_sectorCount();
         this.hscroll2.value = core._form1_delayCount();
         this.showMoveMode();
+        this.board.describe();
         byId('Command1').addEventListener('click', () => this.startMove());
         byId('Command2').addEventListener('click', () => {
             core._form1_command2();
@@ -89,39 +136,6 @@ export class Form1 {
                 this.moveFocus(e.shiftKey ? -1 : 1);
             }
         });
-    }
-
-    /** @returns {MenuEntry[]} */
-    menus()
-    {
-        return [
-            {
-                name: 'IDM_File',
-                caption: 'ファイル(&F)',
-                items: [
-                    { name: 'IDM_HSP1', separator: true },
-                    { name: 'IDM_Syuryo', caption: '終了(&E)', shortcut: 'Ctrl+E', window: 'Syuryo' },
-                ]
-            },
-            { name: 'IDM_GamenClr', caption: '画面ｸﾘｱ(&G)', run: () => this.clearBoard() },
-            { name: 'IDM_GPyn', caption: '元図印刷(P)', window: 'GPriYN' },
-            { name: 'IDM_Option', caption: '色の変更(&C)', window: 'KelvaOPT' },
-            {
-                name: 'IDM_Help',
-                caption: 'ﾍﾙﾌﾟ(&H)',
-                items: [
-                    { name: 'IDM_Atention', caption: '注意(&A)', window: 'help1' },
-                    { name: 'Sp', separator: true },
-                    { name: 'IDM_Mokuteki', caption: '目的(&M)', shortcut: 'Ctrl+M', window: 'Mokuteki' },
-                    { name: 'IDM_QXKaihatu', caption: 'ﾌﾟﾛｸﾞﾗﾑについて(&V)', window: 'Kaihatu' },
-                    { name: 'IDM_MYprg', caption: '私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ', window: 'MyPROG' },
-                    { name: 'IDM_cp2', separator: true },
-                    { name: 'IDM_Sousa', caption: '操作説明(&Q）', window: 'Sousa' },
-                    { name: 'IDM_Jugyo', caption: '授業で(&J)', window: 'Jugyo' },
-                    { name: 'IDM_Haihu', caption: '配布など(&U)', window: 'SaiHaihu' },
-                ]
-            },
-        ];
     }
 
     get moving() { return this.board.moving; }
@@ -155,23 +169,37 @@ export class Form1 {
         });
     }
 
+    // A menu command: "画面ｸﾘｱ(&G)" is the main window's own, every other opens its window.
     /** @param {MenuEntry} entry */
     runCommand(entry)
     {
         this.menuBar.close();
-        if (entry.run)
-            entry.run();
-        else if (entry.window)
+        if (entry.window)
             this.openWindow(entry.window);
+        else if (entry.name === 'IDM_GamenClr')
+            this.clearBoard();
+    }
+
+    /**
+     * The menu entry whose shortcut the key is (Ctrl and a letter), if any.
+     * @param {KeyboardEvent} e
+     */
+    shortcutEntry(e)
+    {
+        const letter = letterOf(e);
+        if (!e.ctrlKey || e.altKey || e.shiftKey || !letter)
+            return undefined;
+        return this.shortcuts.get(`Ctrl+${letter.toUpperCase()}`);
     }
 
     /** @param {number} direction */
     moveFocus(direction)
     {
+        const order = this.keyboardOrder;
         const focused = document.activeElement;
-        const index = focused ? tabOrder.indexOf(focused.id) : -1;
-        const next = index < 0 ? 0 : (index + direction + tabOrder.length) % tabOrder.length;
-        byId(tabOrder[next]).focus();
+        const index = focused ? order.indexOf(focused.id) : -1;
+        const next = index < 0 ? 0 : (index + direction + order.length) % order.length;
+        byId(order[next]).focus();
     }
 
     // Keys of the whole window (key preview).
@@ -181,40 +209,43 @@ export class Form1 {
         if (this.modal || this.ended || this.element.hidden)
             return;
         this.altAlone = e.key === 'Alt';
-        // Only the Shift bit counts: Ctrl+Shift+F2 and Alt+Shift+F2 end the program as well.
-        if (e.key === 'F2' && e.shiftKey) {
+        if (this.endsProgram(e)) {
             e.preventDefault();
             this.end();
             return;
         }
-        const letter = letterOf(e);
-        if (e.ctrlKey && !e.altKey && !e.shiftKey && (letter === 'e' || letter === 'm')) {
+        const shortcut = this.shortcutEntry(e);
+        if (shortcut) {
             e.preventDefault();
             // An open menu closes and the focus stays with its control, to which it comes back
             // when the window closes.
-            this.menuBar.close();
-            this.openWindow(letter === 'e' ? 'Syuryo' : 'Mokuteki');
+            this.runCommand(shortcut);
             return;
         }
+        const letter = letterOf(e);
         if (e.altKey && !e.ctrlKey && letter && this.menuBar.pressMnemonic(letter))
             e.preventDefault();
     }
 
+    // Whether the key ends the program at once, as the module says (its key code is the
+    // desktop's).
+    /** @param {KeyboardEvent} e */
+    endsProgram(e) { return this.core._form1_endsProgram(e.keyCode, shiftState(e)) !== 0; }
+
     // The keys the window handles (held during a move): any key without Ctrl, Alt or Meta but
-    // the function keys; Shift+F2, Ctrl+E, Ctrl+M, Alt, and Alt with a menu title's letter.
-    // Every other key is the browser's.
+    // the function keys; the one that ends the program, the menus' shortcuts, Alt, and Alt with
+    // a menu title's letter. Every other key is the browser's.
     /** @param {KeyboardEvent} e */
     programKey(e)
     {
-        const letter = letterOf(e);
-        if (e.key === 'F2' && e.shiftKey)
+        if (this.endsProgram(e))
             return true;
         if (e.metaKey || /^F\d+$/.test(e.key))
             return false;
         if (e.ctrlKey)
-            return !e.altKey && !e.shiftKey && (letter === 'e' || letter === 'm');
+            return this.shortcutEntry(e) !== undefined;
         if (e.altKey)
-            return e.key === 'Alt' || this.menuBar.hasMnemonic(letter);
+            return e.key === 'Alt' || this.menuBar.hasMnemonic(letterOf(e));
         return true;
     }
 

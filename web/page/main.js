@@ -1,9 +1,11 @@
 // @ts-check
 // The page's start: the module, then the title, then the main window.
 import {loadCore} from './core.js';
+import {Design} from './design.js';
 import {Form1} from './form1.js';
 import {Layout} from './layout.js';
 import {offerOffline} from './offline.js';
+import {Ui} from './windowframe.js';
 import {createWindows, showTitle} from './windows.js';
 import {followViewport} from './zoom.js';
 
@@ -22,15 +24,16 @@ async function start()
     const core = await loadCore();
     if (hooks.loaded)
         hooks.loaded(core);
-    const layout = new Layout(core._form1_twipsPerPixel());
+    const design = new Design(core);
+    const ui = new Ui(new Layout(core._form1_twipsPerPixel()));
     /** @type {Form1 | null} */
     let form1 = null;
-    followViewport(core, layout, () => form1?.viewportChanged());
-    form1 = new Form1(core, layout, hooks.windows || createWindows(core, layout));
+    followViewport(core, ui.layout, () => form1?.viewportChanged());
+    form1 = new Form1(core, ui, design, hooks.windows || createWindows(core, ui, design));
     if (hooks.skipTitle)
         form1.show();
     else
-        showTitle(layout, () => form1.show());
+        showTitle(ui, design, () => form1.show());
     document.documentElement.dataset.ready = 'true';
 }
 

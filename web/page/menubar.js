@@ -3,15 +3,14 @@
 // menubar pattern gives it; "&X" in a caption marks the mnemonic, shown underlined.
 
 /**
- * An entry of the menu bar or of a menu: a title with `items`, a command that opens `window` or
- * does `run`, or a separator.
+ * An entry of the menu bar or of a menu: a title with `items`, a command (which opens `window`,
+ * if it names one), or a separator.
  * @typedef {object} MenuEntry
  * @property {string} name
  * @property {string} [caption]
  * @property {boolean} [separator]
  * @property {string} [shortcut]
  * @property {string} [window]
- * @property {() => void} [run]
  * @property {MenuEntry[]} [items]
  */
 

@@ -1,7 +1,7 @@
 // @ts-check
-// A horizontal scroll bar as the desktop has it: small step 1 and large step 1, an arrow at each
-// end (held, it repeats), the track steps towards the pointer, a dragged thumb sets the value
-// once, where it is dropped. Right and Up raise the value.
+// A horizontal scroll bar as the desktop has it, with the design's range and steps: an arrow at
+// each end takes a small step (held, it repeats), the track a large step towards the pointer, a
+// dragged thumb sets the value once, where it is dropped. Right and Up raise the value.
 
 /** @param {string} className */
 function part(className)
@@ -14,19 +14,20 @@ function part(className)
 export class ScrollBar {
     /**
      * @param {HTMLElement} element
-     * @param {number} minimum
-     * @param {number} maximum
+     * @param {number[]} range minimum, maximum, small step, large step
      * @param {import('./layout.js').Layout} layout for the pointer's positions in design pixels
      * @param {(value: number) => void} changed
      * @param {{ valueText: (value: number) => string, description: string }} spoken what a value
      *     means, and what the bar sets, for assistive technology
      */
-    constructor(element, minimum, maximum, layout, changed, spoken)
+    constructor(element, [minimum, maximum, smallStep, largeStep], layout, changed, spoken)
     {
         this.element = element;
         this.layout = layout;
         this.minimum = minimum;
         this.maximum = maximum;
+        this.smallStep = smallStep;
+        this.largeStep = largeStep;
         this.value = minimum;
         this.changed = changed;
         this.valueText = spoken.valueText;
@@ -48,17 +49,17 @@ export class ScrollBar {
         this.track.append(this.thumb);
         element.append(this.left, this.track, this.right);
         this.showValue();
-        this.left.addEventListener('pointerdown', (e) => this.press(e, this.left, -1));
-        this.right.addEventListener('pointerdown', (e) => this.press(e, this.right, 1));
+        this.left.addEventListener('pointerdown', (e) => this.press(e, this.left, -smallStep));
+        this.right.addEventListener('pointerdown', (e) => this.press(e, this.right, smallStep));
         this.track.addEventListener('pointerdown', (e) => {
             if (e.target === this.track)
-                this.press(e, null, layout.designPixels(e.offsetX) < this.thumb.offsetLeft ? -1 : 1);
+                this.press(e, null, layout.designPixels(e.offsetX) < this.thumb.offsetLeft ? -largeStep : largeStep);
         });
         this.thumb.addEventListener('pointerdown', (e) => this.drag(e));
         element.addEventListener('keydown', (e) => this.key(e));
         element.addEventListener('wheel', (e) => {
             e.preventDefault();
-            this.step(e.deltaY > 0 || e.deltaX > 0 ? 1 : -1);
+            this.step(e.deltaY > 0 || e.deltaX > 0 ? smallStep : -smallStep);
         });
     }
 
@@ -92,8 +93,16 @@ export class ScrollBar {
     /** @param {KeyboardEvent} e */
     key(e)
     {
+        const small = this.smallStep, large = this.largeStep;
         /** @type {Record<string, number>} */
-        const steps = { ArrowLeft: -1, ArrowDown: -1, PageUp: -1, ArrowRight: 1, ArrowUp: 1, PageDown: 1 };
+        const steps = {
+            ArrowLeft: -small,
+            ArrowDown: -small,
+            PageUp: -large,
+            ArrowRight: small,
+            ArrowUp: small,
+            PageDown: large
+        };
         if (e.altKey || e.ctrlKey || e.metaKey)
             return;
         if (e.key in steps)

@@ -4,8 +4,8 @@
 
 /** @typedef {import('./layout.js').Layout} Layout */
 /** @typedef {import('./layout.js').Rect} Rect */
-
-const applicationTitle = '算数図解';
+/** @typedef {import('./design.js').ControlDesign} ControlDesign */
+/** @typedef {import('./design.js').WindowDesign} WindowDesign */
 
 /**
  * @typedef {object} ElementOptions
@@ -57,29 +57,98 @@ export class Ui {
     }
 
     /**
+     * A control as the design has it, at its rectangle with its text and colours; a group box
+     * holds its title. Found by `data-name` (the same names recur in several windows) or by id.
      * @param {HTMLElement} parent
-     * @param {string} name
-     * @param {string} text
-     * @param {Rect} rect
-     * @param {Partial<CSSStyleDeclaration>} [style]
+     * @param {ControlDesign} c
+     * @param {'name' | 'id'} [naming]
+     * @returns {HTMLElement}
      */
-    label(parent, name, text, rect, style)
+    control(parent, c, naming = 'name')
     {
-        return this.create('div', { name, className: 'label', text, rect, style }, parent);
+        /** @type {Partial<CSSStyleDeclaration>} */
+        const style = {};
+        if (c.background)
+            style.background = c.background;
+        if (c.textColour)
+            style.color = c.textColour;
+        /** @type {ElementOptions} */
+        const options = { [naming]: c.name, rect: c.rect, style };
+        switch (c.kind) {
+        case 'button': {
+            const b = this.create('button', {...options, text: c.text }, parent);
+            b.type = 'button';
+            if (c.accessibleName)
+                b.setAttribute('aria-label', c.accessibleName);
+            return b;
+        }
+        case 'textbox': {
+            const t = this.create('textarea', {...options, attributes: { spellcheck: 'false' } }, parent);
+            t.value = c.text;
+            if (c.accessibleName)
+                t.setAttribute('aria-label', c.accessibleName);
+            return t;
+        }
+        case 'group': {
+            const title = `${c.name}-title`;
+            const group = this.create('div',
+                {...options, className: 'group', attributes: { role: 'group', 'aria-labelledby': title } }, parent);
+            this.create('span', { id: title, className: 'group-title', text: c.text }, group);
+            return group;
+        }
+        case 'picture':
+            return this.create('img', {...options, attributes: { alt: c.accessibleName } }, parent);
+        case 'picturebutton':
+            return this.create('div',
+                {...options, attributes: { role: 'button', tabindex: '0', 'aria-label': c.accessibleName } }, parent);
+        case 'scrollbar':
+            return this.create(
+                'div', {...options, className: 'scrollbar', attributes: { 'aria-label': c.accessibleName } }, parent);
+        default: {
+            if (!c.accessibleName)
+                return this.create('div', {...options, className: 'label', text: c.text }, parent);
+            // A label with a name of its own is a picture (a colour's swatch): read by its name,
+            // not by its text.
+            const swatch = this.create('div',
+                {...options, className: 'label', attributes: { role: 'img', 'aria-label': c.accessibleName } }, parent);
+            if (c.text)
+                this.create('span', { text: c.text, attributes: { 'aria-hidden': 'true' } }, swatch);
+            return swatch;
+        }
+        }
     }
 
     /**
-     * @param {HTMLElement} parent
-     * @param {string} name
-     * @param {string} text
-     * @param {Rect} rect
-     * @param {Partial<CSSStyleDeclaration>} [style]
+     * Every control and line of a window in the design's order, each in the client area or in
+     * its group box; a group's lines lie under its controls.
+     * @param {HTMLElement} client
+     * @param {WindowDesign} design
+     * @param {'name' | 'id'} [naming]
+     * @returns {Record<string, HTMLElement>} the controls by name
      */
-    button(parent, name, text, rect, style)
+    controls(client, design, naming = 'name')
     {
-        const b = this.create('button', { name, text, rect, style }, parent);
-        b.type = 'button';
-        return b;
+        /** @type {Record<string, HTMLElement>} */
+        const made = {};
+        const addLines = (/** @type {HTMLElement} */ parent, /** @type {string} */ parentName) => {
+            const lines = design.lines.filter((l) => l.parent === parentName);
+            if (!lines.length)
+                return;
+            const px = (/** @type {number} */ twips) => this.layout.pixels(twips);
+            const ends
+                = (/** @type {number[]} */[x, y], /** @type {number} */ n) => `x${n}="${px(x)}" y${n}="${px(y)}"`;
+            const svg = lines.map(
+                (l) => `<line ${ends(l.from, 1)} ${ends(l.to, 2)} stroke="${l.colour}" stroke-width="${l.width}"/>`);
+            this.create('div', { className: 'lines' }, parent).innerHTML
+                = `<svg width="100%" height="100%" aria-hidden="true">${svg.join('')}</svg>`;
+        };
+        addLines(client, '');
+        for (const c of design.controls) {
+            made[c.name] = this.control(c.parent ? made[c.parent] : client, c, naming);
+            if (c.kind === 'group')
+                addLines(made[c.name], c.name);
+        }
+        return made;
     }
 }
 
@@ -117,27 +186,32 @@ class WindowStack {
                 top.onClose();
             return;
         }
-        const focusable = 'button:not([tabindex="-1"]), textarea, input:not([tabindex="-1"]), [tabindex="0"]';
-        const controls = [...top.dialog.querySelectorAll(focusable)].filter((c) => c.getClientRects().length > 0);
+        const controls = top.focusable();
         if (!controls.length)
             return;
-        const at = controls.indexOf(/** @type {Element} */ (document.activeElement));
+        const at = controls.indexOf(/** @type {HTMLElement} */ (document.activeElement));
         const by = e.shiftKey ? -1 : 1;
-        const next = controls[at < 0 ? 0 : (at + by + controls.length) % controls.length];
-        if (next instanceof HTMLElement)
-            next.focus();
+        controls[at < 0 ? 0 : (at + by + controls.length) % controls.length].focus();
     }
 }
 
 /**
- * @typedef {object} WindowDesign
- * @property {string} id
+ * What a window is as the design has it (a `WindowDesign` is one); the message box, which has no
+ * design, gives the same.
+ * @typedef {object} Frame
+ * @property {string} name the dialog's id
  * @property {string} caption what the caption bar shows, and the accessible name
- * @property {string} [name] the accessible name of a window whose caption is empty
+ * @property {string} [accessibleName] the accessible name where the caption is empty
  * @property {Rect} [rect]
- * @property {string} background
+ * @property {string | null} [background] null for the platform's
  * @property {boolean} [frameless]
  * @property {boolean} [maximised]
+ * @property {string[]} [keyboardOrder] the controls' names in the keyboard order
+ */
+
+/**
+ * How the page shows a window beyond its design.
+ * @typedef {object} FrameOptions
  * @property {boolean} [closeBox] the caption bar has a close button
  * @property {boolean} [escape] Esc closes the window
  * @property {string} [className]
@@ -149,25 +223,26 @@ class WindowStack {
 export class ModalWindow {
     /**
      * @param {Ui} ui
-     * @param {WindowDesign} design
+     * @param {Frame} frame
+     * @param {FrameOptions} [options]
      */
     constructor(ui, {
-        id,
-        caption,
         name,
+        caption,
+        accessibleName = '',
         rect,
-        background,
+        background = null,
         frameless = false,
         maximised = false,
-        closeBox = false,
-        escape = false,
-        className = '',
-        font = ''
-    })
+        keyboardOrder
+    },
+        { closeBox = false, escape = false, className = '', font = '' } = {})
     {
         this.stack = ui.windows;
-        this.dialog = ui.create('dialog', { id, className: `window ${className}`.trim() });
-        this.dialog.style.background = background;
+        this.keyboardOrder = keyboardOrder;
+        this.dialog = ui.create('dialog', { id: name, className: `window ${className}`.trim() });
+        if (background)
+            this.dialog.style.background = background;
         if (maximised)
             this.dialog.classList.add('maximised');
         else if (rect)
@@ -178,7 +253,7 @@ export class ModalWindow {
         } else {
             const bar = ui.create('div', { className: 'caption', attributes: { 'aria-hidden': 'true' } }, this.dialog);
             ui.create('span', { text: caption }, bar);
-            this.dialog.setAttribute('aria-label', caption || name || '');
+            this.dialog.setAttribute('aria-label', caption || accessibleName);
             if (closeBox) {
                 const box = ui.create('button',
                     { className: 'close-box', text: '×', attributes: { 'aria-label': '閉じる', tabindex: '-1' } }, bar);
@@ -207,8 +282,20 @@ export class ModalWindow {
         this.closed = new Promise((resolve) => { this.resolve = resolve; });
     }
 
+    // The controls Tab goes round: the design's keyboard order, else every control in the
+    // window's order; only those shown.
+    focusable()
+    {
+        const named = this.keyboardOrder
+            ? this.keyboardOrder.map((name) => this.dialog.querySelector(`[data-name="${name}"]`))
+            : [...this.dialog.querySelectorAll('button:not([tabindex="-1"]), textarea, input:not([tabindex="-1"])')];
+        return named.filter((c) => c instanceof HTMLElement && c.getClientRects().length > 0)
+            .map((c) => /** @type {HTMLElement} */ (c));
+    }
+
     /**
-     * Shows the window modally over whatever is open; resolves when it has closed.
+     * Shows the window modally over whatever is open, the focus on `focus` or the first control
+     * of the keyboard order; resolves when it has closed.
      * @param {HTMLElement} [focus]
      */
     show(focus)
@@ -216,8 +303,9 @@ export class ModalWindow {
         document.body.append(this.dialog);
         this.dialog.showModal();
         this.stack.open.push(this);
-        if (focus)
-            focus.focus();
+        const first = focus || this.focusable()[0];
+        if (first)
+            first.focus();
         return this.closed;
     }
 
@@ -233,20 +321,15 @@ export class ModalWindow {
 }
 
 /**
- * A message with an OK button and the application's title.
+ * A message with an OK button under the message boxes' title.
  * @param {Ui} ui
+ * @param {string} title
  * @param {string} text
  */
-export function tell(ui, text)
+export function tell(ui, title, text)
 {
-    const w = new ModalWindow(ui, {
-        id: 'MessageBox',
-        caption: applicationTitle,
-        className: 'message',
-        closeBox: true,
-        escape: true,
-        background: '#efefef'
-    });
+    const w = new ModalWindow(
+        ui, { name: 'MessageBox', caption: title }, { className: 'message', closeBox: true, escape: true });
     w.dialog.setAttribute('role', 'alertdialog');
     ui.create('p', { text }, w.client);
     const ok = ui.create('button', { text: 'OK' }, w.client);
