@@ -261,3 +261,19 @@ test('on a touch screen at the design\'s own size every button, arrow and thumb 
         if (what.startsWith('IDM_')) return;
         assert.deepEqual(await smallTargets(page, what), [], `${what}: controls smaller than 24 × 24`);
     }));
+
+// (Chromium reports the rectangle in viewport pixels, zoomed.)
+test('fitted to 1920 × 1080 the title\'s picture is the finely drawn one, shown at 100 × z', async () => {
+    await withPage({ width: 1920, height: 1080, scale: null, waitForBoard: false, title: true },
+        async (page) => {
+            await page.locator('#Form2 img').waitFor();
+            await page.waitForFunction(() => document.querySelector('#Form2 img').complete);
+            const picture = await page.evaluate(() => {
+                const image = document.querySelector('#Form2 img');
+                const box = image.getBoundingClientRect();
+                return { fine: image.src === `data:image/png;base64,${SANSU_ASSETS['title-4x.png']}`,
+                    natural: image.naturalWidth, width: box.width };
+            });
+            assert.deepEqual(picture, { fine: true, natural: 400, width: 225 });
+        });
+});

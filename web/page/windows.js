@@ -41,7 +41,10 @@ export function showTitle(ui, design, done)
     },
         document.body);
     const controls = ui.controls(title, d);
-    /** @type {HTMLImageElement} */ (controls.Image1).src = picture('title.png');
+    // The picture as drawn for the design's size where that is what the screen shows, else drawn
+    // four times finer and scaled down by the browser, so it stays sharp at any zoom.
+    const devicePixels = ui.layout.zoom * window.devicePixelRatio;
+    /** @type {HTMLImageElement} */ (controls.Image1).src = picture(devicePixels === 1 ? 'title.png' : 'title-4x.png');
     setTimeout(() => {
         title.remove();
         done();
