@@ -61,11 +61,6 @@ EMSCRIPTEN_KEEPALIVE int form1_delayCount()
     return settings.DelayCount;
 }
 
-EMSCRIPTEN_KEEPALIVE int form1_moveMode()
-{
-    return int(model.MoveMode());
-}
-
 // What the count label and the mode label show.
 EMSCRIPTEN_KEEPALIVE const char* form1_sectorCountText()
 {
@@ -147,11 +142,6 @@ EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinne
 EMSCRIPTEN_KEEPALIVE int form1_endsProgram(int keyCode, int shiftState)
 {
     return Form1Model::endsProgram(keyCode, shiftState);
-}
-
-EMSCRIPTEN_KEEPALIVE int form1_f2Key()
-{
-    return Form1Model::f2Key;
 }
 
 // What the board shows, in words.

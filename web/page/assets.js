@@ -19,6 +19,17 @@ export function asset(name)
 }
 
 /**
+ * An embedded file's bytes, or undefined when the build embedded no such file.
+ * @param {string} name
+ * @returns {Uint8Array | undefined}
+ */
+export function assetBytes(name)
+{
+    const base64 = asset(name);
+    return base64 === undefined ? undefined : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+}
+
+/**
  * An embedded picture as a data: URL.
  * @param {string} name
  */

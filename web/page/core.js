@@ -2,7 +2,7 @@
 // The WebAssembly module (web/core): every figure, colour, setting and move step of the program.
 import SansuCore from 'sansu-core';
 
-import {asset} from './assets.js';
+import {assetBytes} from './assets.js';
 
 /**
  * What the page uses of the module: its memory, its one runtime helper and the exports of
@@ -16,7 +16,6 @@ import {asset} from './assets.js';
  * @property {(width: number, height: number, pinned: number) => number} _form1_zoom
  * @property {() => number} _form1_sectorCount
  * @property {() => number} _form1_delayCount
- * @property {() => number} _form1_moveMode
  * @property {() => void} _form1_activate
  * @property {() => number} _form1_command1
  * @property {() => void} _form1_command2
@@ -45,7 +44,6 @@ import {asset} from './assets.js';
  * @property {(which: number) => number} _kelvaopt_chosen
  * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
  * @property {() => number} _gpriyn_baseFigureSvg
- * @property {() => number} _design_json
  * @property {(rgb: number) => number} _words_colourName
  * @property {(which: number, value: number) => number} _words_scrollValue
  */
@@ -57,6 +55,5 @@ import {asset} from './assets.js';
  */
 export function loadCore()
 {
-    const code = asset('sansu-core.wasm') || '';
-    return SansuCore({ wasmBinary: Uint8Array.from(atob(code), (c) => c.charCodeAt(0)) });
+    return SansuCore({ wasmBinary: assetBytes('sansu-core.wasm') || new Uint8Array() });
 }

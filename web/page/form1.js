@@ -113,7 +113,7 @@ export class Form1 {
 
         // The creation handler: the labels and scroll bars from the settings, then SetColors.
         core._form1_create();
-        byId('Label1').textContent = core.UTF8ToString(core._form1_sectorCountText());
+        this.showSectorCount();
         this.hscroll1.value = core._form1_sectorCount();
         this.hscroll2.value = core._form1_delayCount();
         this.showMoveMode();
@@ -138,15 +138,15 @@ export class Form1 {
         });
     }
 
-    get moving() { return this.board.moving; }
-
     showMoveMode() { byId('Label3').textContent = this.core.UTF8ToString(this.core._form1_moveModeText()); }
+
+    showSectorCount() { byId('Label1').textContent = this.core.UTF8ToString(this.core._form1_sectorCountText()); }
 
     /** @param {number} value */
     sectorCountChanged(value)
     {
         this.core._form1_hscroll1(value);
-        byId('Label1').textContent = this.core.UTF8ToString(this.core._form1_sectorCountText());
+        this.showSectorCount();
         this.board.paint();
     }
 
@@ -161,7 +161,8 @@ export class Form1 {
     startMove()
     {
         performance.mark('sansu-move-start');
-        this.core._form1_command1();
+        if (!this.core._form1_command1())
+            return;
         performance.measure('sansu-move-compute', 'sansu-move-start');
         this.board.showMove(() => {
             performance.measure('sansu-move-shown', 'sansu-move-start');

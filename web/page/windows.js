@@ -5,7 +5,7 @@
 // settings come from the module, pictures and documents from the embedded assets; this adds
 // only what each window does.
 import {AccessibleNames} from './accessiblenames.js';
-import {asset, picture} from './assets.js';
+import {assetBytes, picture} from './assets.js';
 import {controlOf} from './design.js';
 import {ModalWindow, PrintPage, tell} from './windowframe.js';
 
@@ -311,11 +311,6 @@ export function createWindows(core, ui, design)
     };
 }
 
-function base64Bytes(/** @type {string} */ base64)
-{
-    return Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-}
-
 /**
  * A document as the viewers show it: read in whole, refused above the size limit, cut at the
  * end-of-file character, decoded from CP932, each line followed by CR LF.
@@ -325,10 +320,9 @@ function base64Bytes(/** @type {string} */ base64)
  */
 function loadDocument(rules, fileName)
 {
-    const base64 = asset(fileName);
-    if (base64 === undefined)
+    const bytes = assetBytes(fileName);
+    if (bytes === undefined)
         return { message: rules.missing.replace('%1', fileName) };
-    const bytes = base64Bytes(base64);
     if (bytes.length > rules.sizeLimit)
         return { message: rules.tooLarge };
     const end = bytes.indexOf(rules.endOfFile);
