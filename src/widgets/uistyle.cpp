@@ -101,7 +101,8 @@ public:
             return false;
         auto* label = static_cast<QLabel*>(watched);
         if (!label->wordWrap() && !label->text().isEmpty()) {
-            const QSizeF text = QFontMetricsF(label->font()).size(0, label->text());
+            const QFontMetricsF metrics(label->font());
+            const QSizeF text = metrics.size(0, label->text());
             const QMargins m = label->contentsMargins();
             const Qt::Alignment a = label->alignment();
             QRect box = label->geometry();
@@ -110,7 +111,6 @@ public:
             grow(y, h, int(std::ceil(text.height())) + m.top() + m.bottom(), a & Qt::AlignTop, a & Qt::AlignVCenter);
             // Some glyphs reach above the line's top; text set at the top of its box keeps its
             // place and gets that much room above it.
-            const QFontMetricsF metrics(label->font());
             const int above = int(std::ceil(-metrics.tightBoundingRect(label->text()).top() - metrics.ascent()));
             if ((a & Qt::AlignTop) && above > 0) {
                 y -= above;
@@ -142,22 +142,6 @@ void placeWindow(QWidget* window, int left, int top, int width, int height)
     window->move(outer.topLeft());
     window->resize(outer.size());
     new OuterSizeFixer(window, outer.size());
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, Colour background)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackground(label, background);
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
 }
 
 void place(QWidget* control, const design::Rect& r)

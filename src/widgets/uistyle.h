@@ -28,11 +28,6 @@ void place(QWidget* control, int left, int top, int width, int height);
 // known only once the window manager has framed it, so the client size is corrected then.
 void placeWindow(QWidget* window, int left, int top, int width, int height);
 
-// A named static text on its own background, its text at the top left as the design draws it.
-QLabel* label(QWidget* parent, const char* name, const QString& text, Colour background);
-// A named push button.
-QPushButton* button(QWidget* parent, const char* name, const QString& text);
-
 // Background (and optionally text) colour of a control.
 void setBackground(QWidget* widget, Colour background);
 void setTextColour(QWidget* widget, Colour text);
