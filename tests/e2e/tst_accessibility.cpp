@@ -188,7 +188,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("description");
-        for (const QJsonValue& v : nameTable().value("scrollBars").toArray()) {
+        const QJsonArray bars = nameTable().value("scrollBars").toArray();
+        QCOMPARE(bars.size(), 2);
+        for (const QJsonValue& v : bars) {
             const QJsonObject bar = v.toObject();
             QTest::newRow(qPrintable(bar.value("control").toString()))
                 << bar.value("name").toString() << strings(bar.value("labelledBy"))
@@ -461,10 +463,11 @@ private slots:
     void boardIsWhereItIsSeen()
     {
         QRect board;
-        XSession::waitFor([&] {
+        QVERIFY2(XSession::waitFor([&] {
             board = extents(object(mainTitle, "image", "黒板"));
             return !board.isEmpty();
-        });
+        }),
+            "no image 黒板 over AT-SPI");
         // Below openbox's title bar (19 pixels) and the menu bar, which the zoom makes 2.25 times as tall.
         QVERIFY2(near(board, QRect(QPoint(0, 59), QPoint(1919, 1079))),
             qPrintable(QString("the board is at %1,%2 %3×%4")
@@ -488,12 +491,13 @@ private slots:
         }),
             "the viewer did not open");
         QJsonObject dialog;
-        XSession::waitFor([&] {
+        QVERIFY2(XSession::waitFor([&] {
             for (const QJsonObject& o : atspi.tree(application))
                 if (o.value("role").toString() == "dialog" && o.value("depth").toInt() == 0)
                     dialog = o;
             return !dialog.isEmpty();
-        });
+        }),
+            "no dialog over AT-SPI");
         const QRect told = extents(dialog);
         QVERIFY2(near(told, window),
             qPrintable(QString("the window is at %1,%2 %3×%4, AT-SPI says %5,%6 %7×%8")
@@ -506,13 +510,14 @@ private slots:
                            .arg(told.width())
                            .arg(told.height())));
         QJsonObject text;
-        XSession::waitFor([&] {
+        QVERIFY2(XSession::waitFor([&] {
             for (const QJsonObject& o : atspi.tree(application))
                 if (o.value("window").toString() == dialog.value("name").toString()
                     && o.value("role").toString() == "text")
                     text = o;
             return !text.isEmpty();
-        });
+        }),
+            "no text box over AT-SPI");
         // The text box is at 16, 40 in the window, 297 × 137 design pixels.
         const QRect box = extents(text);
         QVERIFY2(near(box, QRect(window.topLeft() + QPoint(36, 90), QSize(668, 308))),

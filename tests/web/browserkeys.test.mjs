@@ -19,11 +19,13 @@ after(async () => {
     for (const child of started.reverse()) child.kill();
 });
 
-const xdotool = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();
+const xdotool = (...args) =>
+    execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display }, timeout: 60000 }).toString();
 
-// Types keys into the page's window as the keyboard would.
+// Types keys into the page's window as the keyboard would. The window takes the page's title a
+// moment after the page sets it, so the search waits for it.
 function typeKeys(...keys) {
-    const window = xdotool('search', '--onlyvisible', '--name', 'byR\\.Hollin').trim().split('\n').pop();
+    const window = xdotool('search', '--sync', '--onlyvisible', '--name', 'byR\\.Hollin').trim().split('\n').pop();
     xdotool('windowfocus', '--sync', window);
     xdotool('key', ...keys);
 }

@@ -64,10 +64,11 @@ test('the browser holds the page to it: a request, a picture from elsewhere, inj
             style.textContent = 'body { color: rgb(1, 2, 3); }';
             document.head.append(style);
             const styled = getComputedStyle(document.body).color === 'rgb(1, 2, 3)';
-            await new Promise((resolve) => setTimeout(resolve));
             return { fetched, picture, injected: Boolean(globalThis.injectedRan), styled };
         });
         assert.deepEqual(outcome, { fetched: 'refused', picture: 'refused', injected: false, styled: false });
+        // The reports come as events of their own: wait for all four.
+        await page.waitForFunction(() => new Set(globalThis.sansuViolations).size >= 4);
         assert.deepEqual([...new Set(await violations(page))].sort(), ['connect-src http://127.0.0.1:9/x',
             'img-src http://127.0.0.1:9/x.png', 'script-src-elem inline', 'style-src-elem inline']);
         assert.deepEqual(failed, ['http://127.0.0.1:9/x.png csp'], 'the picture never left the page');
