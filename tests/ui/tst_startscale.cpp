@@ -16,6 +16,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         // The factor asked for; 0: none, the fit.
         QTest::addColumn<double>("factor");
+        // The value refused, as it was given; null: none (an empty value is refused too).
         QTest::addColumn<QString>("badValue");
         QTest::newRow("nothing") << QStringList() << 0.0 << QString();
         QTest::newRow("fit") << QStringList { "--scale=fit" } << 0.0 << QString();
@@ -30,7 +31,7 @@ private slots:
         QTest::newRow("above 4") << QStringList { "--scale=4.25" } << 0.0 << "4.25";
         QTest::newRow("decimal comma") << QStringList { "--scale=1,5" } << 0.0 << "1,5";
         QTest::newRow("a word") << QStringList { "--scale=big" } << 0.0 << "big";
-        QTest::newRow("empty") << QStringList { "--scale=" } << 0.0 << "";
+        QTest::newRow("empty") << QStringList { "--scale=" } << 0.0 << QString("");
         QTest::newRow("number and more") << QStringList { "--scale=2x" } << 0.0 << "2x";
         QTest::newRow("negative") << QStringList { "--scale=-2" } << 0.0 << "-2";
     }
@@ -48,7 +49,7 @@ private slots:
             argv.push_back(t.data());
         const startscale::Request request = startscale::fromArguments(int(argv.size()), argv.data());
         QCOMPARE(request.factor.value_or(0), factor);
-        QCOMPARE(request.badValue.has_value(), QTest::currentDataTag() == QByteArray("empty") || !badValue.isEmpty());
+        QCOMPARE(request.badValue.has_value(), !badValue.isNull());
         QCOMPARE(QString::fromStdString(request.badValue.value_or("")), badValue);
     }
 };
