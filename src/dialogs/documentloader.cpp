@@ -119,21 +119,25 @@ QStringList documentDirectories()
 
 DocumentText readDocument(const QString& fileName, const QStringList& directories)
 {
-    QFileInfo info;
+    // Only a regular file that opens counts: a folder or a locked file of that name in the start
+    // folder must not hide the installed document.
+    bool seen = false;
     for (const QString& directory : directories) {
-        info = QFileInfo(QDir(directory).filePath(fileName));
-        if (info.exists())
-            break;
+        const QFileInfo info(QDir(directory).filePath(fileName));
+        if (!info.exists())
+            continue;
+        seen = true;
+        QFile file(info.filePath());
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+            continue;
+        // One byte past the limit is enough to know that the file is too large.
+        const QByteArray bytes = file.read(documentSizeLimit + 1);
+        if (file.error() != QFileDevice::NoError)
+            return unreadable(fileName);
+        return loadDocument(bytes);
     }
-    if (!info.exists())
-        return notLoaded(
-            DocumentText::Outcome::Missing, QString::fromStdString(documents::missingMessage(fileName.toStdString())));
-    QFile file(info.filePath());
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (seen)
         return unreadable(fileName);
-    // One byte past the limit is enough to know that the file is too large.
-    const QByteArray bytes = file.read(documentSizeLimit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(fileName);
-    return loadDocument(bytes);
+    return notLoaded(
+        DocumentText::Outcome::Missing, QString::fromStdString(documents::missingMessage(fileName.toStdString())));
 }

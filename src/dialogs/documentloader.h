@@ -31,5 +31,6 @@ DocumentText loadDocument(QByteArrayView bytes);
 // Where a bare document name is looked for, in this order: the current directory, beside the
 // executable, the installed data directory.
 QStringList documentDirectories();
-// Finds the file in the first directory that has it and loads it.
+// Loads the file from the first directory where it is a regular file that can be read. When none
+// has one: unreadable if some directory has an entry of that name, else missing.
 DocumentText readDocument(const QString& fileName, const QStringList& directories = documentDirectories());

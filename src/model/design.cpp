@@ -591,7 +591,7 @@ std::vector<std::string> keyboardOrder(const Window& window)
 std::string json()
 {
     return "{\"messageTitle\":" + quoted(messageTitle) + ",\"printFailed\":" + quoted(printFailed)
-        + ",\"windows\":" + list(windows(), windowJson) + "}";
+        + ",\"baseFigureJob\":" + quoted(baseFigureJob) + ",\"windows\":" + list(windows(), windowJson) + "}";
 }
 
 } // namespace design

@@ -90,6 +90,8 @@ struct Window {
 // one is known).
 constexpr std::string_view messageTitle = "算数図解";
 constexpr std::string_view printFailed = "印刷できませんでした。";
+// The name of the base figure's print job: what the spooler lists, and the page's title while it prints.
+constexpr std::string_view baseFigureJob = "元図";
 
 std::span<const Window> windows();
 // The window of that name; the program asks only for windows it has.
@@ -100,10 +102,10 @@ const Control& control(std::string_view window, std::string_view name);
 std::vector<std::string> keyboardOrder(const Window& window);
 
 // Every window as one JSON object:
-// { "messageTitle", "printFailed", "windows": [ { "name", "caption", "rect": [l, t, w, h], "background": "#rrggbb" |
-// null,
-//   "frameless", "maximised", "accessibleName", "fileName", "controls": [ { "name", "kind", "text",
-//   "rect", "parent", "background", "textColour", "tab", "accessibleName", "accessibleDescription",
+// { "messageTitle", "printFailed", "baseFigureJob", "windows": [ { "name", "caption",
+//   "rect": [l, t, w, h], "background": "#rrggbb" | null, "frameless", "maximised",
+//   "accessibleName", "fileName", "controls": [ { "name", "kind", "text", "rect", "parent",
+//   "background", "textColour", "tab", "accessibleName", "accessibleDescription",
 //   "range": [min, max, small, large] | null } ], "lines": [ { "name", "parent", "from": [x, y],
 //   "to": [x, y], "colour", "width" } ], "menu": [ { "name", "level", "caption", "shortcut",
 //   "opens" } ], "keyboardOrder": [names] } ] }

@@ -3,6 +3,7 @@
 #include "board/paintersurface.h"
 #include "figure/basefigure.h"
 #include "figure/units.h"
+#include "model/design.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -11,6 +12,8 @@ PrintFailure printBaseFigure(const FigureSettings& settings, PrintTarget& target
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(false);
+    // Names the job in the spooler, and the file a PDF printer writes.
+    printer.setDocName(QString::fromUtf8(design::baseFigureJob.data(), qsizetype(design::baseFigureJob.size())));
     if (PrintFailure failure = target.open(printer))
         return failure;
     // The page painter starts at the top left of the printable area, in printer dots.

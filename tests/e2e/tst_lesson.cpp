@@ -454,6 +454,9 @@ private slots:
         }),
             qPrintable("no printed figure: " + cups.pdfs().join(", ")));
         QCOMPARE(cups.pdfs().size(), 1);
+        // Named in the queue, not left as an untitled job.
+        QVERIFY(XSession::waitFor([&] { return !cups.jobNames().isEmpty(); }));
+        QCOMPARE(cups.jobNames(), QStringList { "元図" });
         QProcess info;
         info.start("pdfinfo", { cups.pdfDir + "/" + cups.pdfs().at(0) });
         QVERIFY(info.waitForFinished(30000));

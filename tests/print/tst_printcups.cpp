@@ -85,6 +85,9 @@ private slots:
             "the job did not come out of the queue");
         const QString pdf = cups.pdfDir + "/" + cups.pdfs().at(0);
         QCOMPARE(cups.pdfs().size(), 1);
+        // Named in the queue, not left as an untitled job.
+        QVERIFY(XSession::waitFor([&] { return !cups.jobNames().isEmpty(); }));
+        QCOMPARE(cups.jobNames(), QStringList { "元図" });
         QCOMPARE(pdfpage::pageCount(pdf), pages);
         const QRect circle = pdfpage::darkBounds(pdfpage::render(pdf));
         QVERIFY2(std::abs(circle.width() / pdfpage::pixelsPerMm - 105.8) <= 0.5,

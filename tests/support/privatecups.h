@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 // A private CUPS spooler with the PDF queue "sansu-pdf" as the default printer.
@@ -67,6 +68,23 @@ public:
     {
         QByteArray out;
         return run("lpstat", { "-W", which, "-o" }, &out) ? out : QByteArray("?");
+    }
+
+    // The names of the jobs the spooler has finished, oldest first, from its page log. (Its job
+    // list drops the names of finished jobs after a while.)
+    QStringList jobNames() const
+    {
+        QFile log(dir.filePath("log/page_log"));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        // "sansu-pdf root 1 [20/Dec/2026:22:51:12 +0000] total 1 - localhost 元図 A4 one-sided":
+        // queue, user, job, time, pages, billing, host, name, media, sides.
+        static const QRegularExpression total("^\\S+ \\S+ \\d+ \\[[^\\]]*\\] total \\d+ \\S+ \\S+ (.*) \\S+ \\S+$");
+        QStringList names;
+        for (const QString& line : QString::fromUtf8(log.readAll()).split('\n'))
+            if (const QRegularExpressionMatch m = total.match(line); m.hasMatch())
+                names << m.captured(1);
+        return names;
     }
 
     QStringList pdfs() const { return QDir(pdfDir).entryList({ "*.pdf" }, QDir::Files); }

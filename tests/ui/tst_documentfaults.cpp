@@ -1,6 +1,7 @@
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
 
+#include "asnobody.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -14,30 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <unistd.h>
-
 namespace {
-
-// Runs as the unprivileged user while it lives, so that file permissions apply to root too.
-class AsNobody {
-public:
-    AsNobody()
-        : root(geteuid() == 0)
-    {
-        if (root && seteuid(65534) != 0)
-            qFatal("seteuid(65534) failed");
-    }
-    ~AsNobody()
-    {
-        if (root && seteuid(0) != 0)
-            qFatal("seteuid(0) failed");
-    }
-    AsNobody(const AsNobody&) = delete;
-    AsNobody& operator=(const AsNobody&) = delete;
-
-private:
-    bool root;
-};
 
 // Answers every modal window the menu item opens, and notes what each showed: a message box
 // its text (then OK), a viewer its text (then "ｷｬﾝｾﾙ").

@@ -2,6 +2,7 @@
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
 
+#include "asnobody.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -11,11 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 #include <iconv.h>
 
 using Outcome = DocumentText::Outcome;
 
 namespace {
+
+// What a directory of the search holds under the document's name.
+enum class Entry { Nothing, Folder, Locked, Readable, TooLarge };
 
 const QString tooLarge = "ファイルが大きすぎます。終了します。";
 
@@ -51,6 +58,7 @@ QString iconvCp932(QByteArrayView bytes)
 } // namespace
 
 Q_DECLARE_METATYPE(DocumentText::Outcome)
+Q_DECLARE_METATYPE(Entry)
 
 class DocumentLoaderTest : public QObject {
     Q_OBJECT
@@ -153,6 +161,77 @@ private slots:
         QCOMPARE(readDocument("doc.txt", dirs).text, QString("second\r\n"));
         QVERIFY(QFile::remove(second.filePath("doc.txt")));
         QCOMPARE(readDocument("doc.txt", dirs).text, QString("third\r\n"));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QList<Entry>>("entries"); // a readable file holds "dir<its place>"
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        using enum Entry;
+        const QString cannotRead = "ファイル「doc.txt」を読むことができません。";
+        QTest::newRow("a folder is passed over") << QList { Folder, Readable, Readable } << Outcome::Loaded
+                                                 << "dir2\r\n"
+                                                 << "";
+        QTest::newRow("a locked file is passed over") << QList { Locked, Readable, Readable } << Outcome::Loaded
+                                                      << "dir2\r\n"
+                                                      << "";
+        QTest::newRow("a folder and a locked file are passed over")
+            << QList { Folder, Locked, Readable } << Outcome::Loaded << "dir3\r\n"
+            << "";
+        QTest::newRow("a readable stray file wins") << QList { Readable, Readable, Readable } << Outcome::Loaded
+                                                    << "dir1\r\n"
+                                                    << "";
+        QTest::newRow("a too large stray file wins")
+            << QList { TooLarge, Readable, Readable } << Outcome::TooLarge << "" << tooLarge;
+        QTest::newRow("only a folder") << QList { Folder, Nothing, Nothing } << Outcome::Unreadable << "" << cannotRead;
+        QTest::newRow("only a folder, last") << QList { Nothing, Nothing, Folder } << Outcome::Unreadable << ""
+                                             << cannotRead;
+        QTest::newRow("a folder and a locked file") << QList { Folder, Nothing, Locked } << Outcome::Unreadable << ""
+                                                    << cannotRead;
+        QTest::newRow("nothing anywhere") << QList { Nothing, Nothing, Nothing } << Outcome::Missing << ""
+                                          << "ファイル「doc.txt」が見つかりません。";
+    }
+
+    // Only a regular file that can be read counts; the search goes on past anything else.
+    void search()
+    {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+        QStringList paths;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString& path = paths.emplace_back(dirs.emplace_back(std::make_unique<QTemporaryDir>())->path());
+            // Open to the unprivileged user, who must find the files to be refused them.
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther | QFile::ExeOther));
+            const QString file = QDir(path).filePath("doc.txt");
+            switch (entries.at(i)) {
+            case Entry::Nothing:
+                break;
+            case Entry::Folder:
+                QVERIFY(QDir(path).mkdir("doc.txt"));
+                break;
+            case Entry::Locked:
+                write(file, "locked");
+                QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+                break;
+            case Entry::Readable:
+                write(file, "dir" + QByteArray::number(i + 1));
+                break;
+            case Entry::TooLarge:
+                write(file, QByteArray(documentSizeLimit + 1, 'a'));
+                break;
+            }
+        }
+
+        AsNobody nobody;
+        const DocumentText document = readDocument("doc.txt", paths);
+        QCOMPARE(document.outcome, outcome);
+        QCOMPARE(document.text, text);
+        QCOMPARE(document.message, message);
     }
 
     void searchOrder()
