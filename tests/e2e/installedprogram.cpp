@@ -7,9 +7,12 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-QString showOperatingInstructions(const XSession& x, const QString& executable)
+QString showOperatingInstructions(const XSession& x, const QString& executable, const QStringList& folders)
 {
     QTemporaryDir elsewhere;
+    for (const QString& folder : folders)
+        if (!QDir(elsewhere.path()).mkdir(folder))
+            return "cannot make the folder " + folder;
     QProcess program;
     program.setWorkingDirectory(elsewhere.path());
     auto finish = qScopeGuard([&] {
@@ -43,7 +46,7 @@ QString showOperatingInstructions(const XSession& x, const QString& executable)
     });
     if (!text)
         return "the viewer shows no text";
-    if (!QDir(elsewhere.path()).isEmpty())
+    if (QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) != folders)
         return "the program wrote into its current directory";
     return QString();
 }

@@ -19,6 +19,7 @@ class InstallTest : public QObject {
 private:
     QTemporaryDir prefix;
     XSession x;
+    bool xStarted = false;
 
     QString installed(const QString& path) const { return prefix.filePath(path); }
 
@@ -83,14 +84,26 @@ private slots:
         }
     }
 
+    void installedProgramShowsADocumentFromAnotherDirectory_data()
+    {
+        QTest::addColumn<QStringList>("folders"); // in the start folder
+        QTest::newRow("an empty start folder") << QStringList();
+        QTest::newRow("a folder named like the document") << QStringList { "Sousa.txt" };
+    }
+
     // Started from a directory without documents, the installed program finds them where they
     // were installed and shows one: 操作説明 from the help menu, its text in the white text box.
+    // A folder of the document's name in the start folder does not hide it.
     void installedProgramShowsADocumentFromAnotherDirectory()
     {
+        QFETCH(QStringList, folders);
         QVERIFY(QFileInfo(installed("share/sansu-zukai/Sousa.txt")).isFile());
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
-        error = showOperatingInstructions(x, installed("bin/sansu-zukai"));
+        if (!xStarted) {
+            QString error;
+            QVERIFY2(x.start(&error), qPrintable(error));
+            xStarted = true;
+        }
+        const QString error = showOperatingInstructions(x, installed("bin/sansu-zukai"), folders);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 };
