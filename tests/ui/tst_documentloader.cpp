@@ -171,25 +171,25 @@ private slots:
         QTest::addColumn<QString>("message");
         using enum Entry;
         const QString cannotRead = "ファイル「doc.txt」を読むことができません。";
-        QTest::newRow("a folder is passed over") << QList { Folder, Readable, Readable } << Outcome::Loaded
-                                                 << "dir2\r\n"
-                                                 << "";
-        QTest::newRow("a locked file is passed over") << QList { Locked, Readable, Readable } << Outcome::Loaded
-                                                      << "dir2\r\n"
-                                                      << "";
+        QTest::newRow("a folder is passed over")
+            << QList { Folder, Readable, Readable } << Outcome::Loaded << "dir2\r\n"
+            << "";
+        QTest::newRow("a locked file is passed over")
+            << QList { Locked, Readable, Readable } << Outcome::Loaded << "dir2\r\n"
+            << "";
         QTest::newRow("a folder and a locked file are passed over")
             << QList { Folder, Locked, Readable } << Outcome::Loaded << "dir3\r\n"
             << "";
-        QTest::newRow("a readable stray file wins") << QList { Readable, Readable, Readable } << Outcome::Loaded
-                                                    << "dir1\r\n"
-                                                    << "";
+        QTest::newRow("a readable stray file wins")
+            << QList { Readable, Readable, Readable } << Outcome::Loaded << "dir1\r\n"
+            << "";
         QTest::newRow("a too large stray file wins")
             << QList { TooLarge, Readable, Readable } << Outcome::TooLarge << "" << tooLarge;
         QTest::newRow("only a folder") << QList { Folder, Nothing, Nothing } << Outcome::Unreadable << "" << cannotRead;
-        QTest::newRow("only a folder, last") << QList { Nothing, Nothing, Folder } << Outcome::Unreadable << ""
-                                             << cannotRead;
-        QTest::newRow("a folder and a locked file") << QList { Folder, Nothing, Locked } << Outcome::Unreadable << ""
-                                                    << cannotRead;
+        QTest::newRow("only a folder, last")
+            << QList { Nothing, Nothing, Folder } << Outcome::Unreadable << "" << cannotRead;
+        QTest::newRow("a folder and a locked file")
+            << QList { Folder, Nothing, Locked } << Outcome::Unreadable << "" << cannotRead;
         QTest::newRow("nothing anywhere") << QList { Nothing, Nothing, Nothing } << Outcome::Missing << ""
                                           << "ファイル「doc.txt」が見つかりません。";
     }

@@ -26,6 +26,7 @@ async function withPage(body, options = {}) {
         await session.page.evaluate(() => {
             window.print = () => {
                 globalThis.prints = (globalThis.prints || 0) + 1;
+                (globalThis.printTitles ||= []).push(document.title);
             };
         });
         await body(session.page, dir);
@@ -110,6 +111,19 @@ for (const { shown, options } of [
             assert.deepEqual([1.0, 3.1, 5.2].map(nearby), [false, false, false], 'nothing inside the sectors');
         }, options));
 }
+
+// The browser names the print (and the PDF it offers to save) after the page's title.
+test('the base figure prints under the title 元図, and the page has its own title again afterwards', () =>
+    withPage(async (page) => {
+        for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
+        await page.locator('#GPriYN').waitFor();
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => globalThis.prints === 1);
+        assert.deepEqual(await page.evaluate(() => globalThis.printTitles), ['元図']);
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        assert.equal(await page.title(), '算数「図解」　byR.Hollin');
+        assert.equal(await page.locator('#printPage').count(), 0, 'the print page is gone');
+    }));
 
 test('a viewer prints its text as edited, wrapped at the page width, over more pages when long', () =>
     withPage(async (page, dir) => {

@@ -220,6 +220,7 @@ private slots:
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(design.object()["messageTitle"].toString(), QString("算数図解"));
         QCOMPARE(design.object()["printFailed"].toString(), QString("印刷できませんでした。"));
+        QCOMPARE(design.object()["baseFigureJob"].toString(), QString("元図"));
         const QJsonObject form1 = windowOf(design, "Form1");
         QStringList names;
         QJsonObject controls;

@@ -72,11 +72,13 @@ export class Design {
     /** @param {Core} core */
     constructor(core)
     {
-        /** @type {{ messageTitle: string, printFailed: string, windows: WindowDesign[] }} */
+        /** @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, windows: WindowDesign[] }} */
         const table = JSON.parse(core.UTF8ToString(core._design_json()));
-        // The title of every message box, and what one says when printing fails.
+        // The title of every message box, what one says when printing fails, and the title the
+        // base figure is printed under.
         this.messageTitle = table.messageTitle;
         this.printFailed = table.printFailed;
+        this.baseFigureJob = table.baseFigureJob;
         /** @type {Map<string, WindowDesign>} */
         this.windows = new Map(table.windows.map((w) => [w.name, w]));
         /** @type {DocumentRules} */

@@ -344,26 +344,41 @@ export class PrintPage {
     {
         this.page = document.createElement('div');
         this.page.id = 'printPage';
-        window.addEventListener('afterprint', () => this.page.remove());
+        // The page's own title while a print is under way (the browser names the print after it).
+        /** @type {string | null} */
+        this.shownTitle = null;
+        window.addEventListener('afterprint', () => this.done());
     }
 
     /**
-     * Prints what `fill` puts on the page; false when the browser cannot print.
+     * Prints what `fill` puts on the page, under `title` (the page's own title if none); false
+     * when the browser cannot print.
      * @param {string} kind
      * @param {(page: HTMLElement) => void} fill
+     * @param {string} [title]
      */
-    print(kind, fill)
+    print(kind, fill, title)
     {
         this.page.className = kind;
         this.page.replaceChildren();
         fill(this.page);
         document.body.append(this.page);
+        this.shownTitle ??= document.title;
+        document.title = title ?? this.shownTitle;
         try {
             window.print();
             return true;
         } catch {
-            this.page.remove();
+            this.done();
             return false;
         }
+    }
+
+    done()
+    {
+        this.page.remove();
+        if (this.shownTitle !== null)
+            document.title = this.shownTitle;
+        this.shownTitle = null;
     }
 }

@@ -182,7 +182,7 @@ export function createWindows(core, ui, design)
         const { Command1: ok, Command2: cancel } = ui.controls(w.client, d);
         ok.addEventListener('click', async () => {
             const svg = core.UTF8ToString(core._gpriyn_baseFigureSvg());
-            const printed = printPage.print('figure', (page) => { page.innerHTML = svg; });
+            const printed = printPage.print('figure', (page) => { page.innerHTML = svg; }, design.baseFigureJob);
             if (!printed)
                 await tellUser(design.printFailed);
             w.close();
