@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -178,6 +180,67 @@ private slots:
         QVERIFY2(text.contains("このプログラムでできること"), qPrintable(text.left(200)));
         // The document's last line: every page was printed.
         QVERIFY(text.contains("めの速さ、はじめの色、「通常移動」から始まります。"));
+        click(id, twips(7800 + 1455 / 2, 120 + 375 / 2));
+        QVERIFY(waitUntilGone("操作説明"));
+    }
+
+    // Where "印　刷" then Enter puts the PDF when there is no printer: the dialog proposes the
+    // current folder when it lies inside the home folder, else the home folder; with HOME unset
+    // the home folder is "/", so every folder lies inside it. Each row starts the program afresh.
+    void pdfWithoutPrinterLands_data()
+    {
+        QTest::addColumn<bool>("homeSet");
+        QTest::addColumn<QString>("startIn"); // "home", "home/sub" or "elsewhere"
+        QTest::addColumn<QString>("lands"); // where Sousa.pdf comes out, in the same terms
+        QTest::newRow("started in HOME") << true << "home"
+                                         << "home";
+        QTest::newRow("started in a folder inside HOME") << true << "home/sub"
+                                                         << "home/sub";
+        QTest::newRow("started outside HOME") << true << "elsewhere"
+                                              << "home";
+        QTest::newRow("HOME unset") << false << "elsewhere"
+                                    << "elsewhere";
+    }
+
+    void pdfWithoutPrinterLands()
+    {
+        QFETCH(bool, homeSet);
+        QFETCH(QString, startIn);
+        QFETCH(QString, lands);
+        XSession::end(program); // the class's program; each row has its own
+        QTemporaryDir rowHome, elsewhere;
+        QVERIFY(QDir(rowHome.path()).mkdir("sub"));
+        const QMap<QString, QString> folders = { { "home", rowHome.path() }, { "home/sub", rowHome.filePath("sub") },
+            { "elsewhere", elsewhere.path() } };
+        QProcessEnvironment env = x.environment();
+        env.insert("CUPS_SERVER", rowHome.filePath("no-cups.sock"));
+        env.remove("PRINTER");
+        env.remove("LPDEST");
+        if (homeSet)
+            env.insert("HOME", rowHome.path());
+        else
+            env.remove("HOME");
+        QProcess rowProgram;
+        rowProgram.setWorkingDirectory(folders[startIn]);
+        auto finish = qScopeGuard([&] { XSession::end(rowProgram); });
+        QVERIFY2(!x.startMainWindow(rowProgram, SANSU_EXECUTABLE, env).isEmpty(), "the main window did not appear");
+
+        key("alt+h");
+        key("q");
+        const QString id = waitForWindow("操作説明");
+        QVERIFY(!id.isEmpty());
+        click(id, twips(5880 + 1455 / 2, 120 + 375 / 2));
+        QVERIFY(!waitForWindow("印刷").isEmpty());
+        key("Return");
+        QVERIFY(waitUntilGone("印刷"));
+        const QString pdf = QDir(folders[lands]).filePath("Sousa.pdf");
+        QVERIFY2(
+            XSession::waitFor([&] { return run("pdfinfo", { pdf }).contains("Pages:"); }), qPrintable("no " + pdf));
+        // Nowhere else.
+        for (const QString& folder : folders)
+            if (folder != folders[lands])
+                QVERIFY2(!QFileInfo::exists(QDir(folder).filePath("Sousa.pdf")), qPrintable(folder));
+        QVERIFY(!QFileInfo::exists("/Sousa.pdf"));
         click(id, twips(7800 + 1455 / 2, 120 + 375 / 2));
         QVERIFY(waitUntilGone("操作説明"));
     }
