@@ -16,11 +16,9 @@ void warnIfMissing()
     const QList<uint> characters = sample.toUcs4();
     if (std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); }))
         return;
-    const QByteArray words = QStringLiteral("算数図解：日本語のフォントがないので、文字が四角になります。"
-                                            "fonts-ipafont-gothic を入れてください。"
-                                            "(No Japanese font: the texts show as boxes. Install fonts-ipafont-gothic.)\n")
-                                 .toUtf8();
-    std::fwrite(words.constData(), 1, words.size(), stderr);
+    std::fputs("算数図解：日本語のフォントがないので、文字が四角になります。fonts-ipafont-gothic を入れてください。"
+               "(No Japanese font: the texts show as boxes. Install fonts-ipafont-gothic.)\n",
+        stderr);
     std::fflush(stderr);
 }
 
