@@ -1,3 +1,4 @@
+#include "app/fontcheck.h"
 #include "app/screencheck.h"
 #include "app/startscale.h"
 #include "app/startup.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     // Wayland matches the window to its desktop entry by this name.
     QApplication::setDesktopFileName(QStringLiteral(SANSU_APP_ID));
     ui::applyJapaneseDefaultFont();
+    fontcheck::warnIfMissing();
     // Qt's own dialogs (the colour picker, the print dialog) speak Japanese like the rest.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

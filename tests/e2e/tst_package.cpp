@@ -157,10 +157,13 @@ private slots:
         QVERIFY(text.endsWith("\n SOFTWARE.\n"));
     }
 
+    // No error or warning; of the notes, none that the program resolves its symbols lazily (with
+    // everything bound at start, the relocated tables can be made read-only).
     void lintianFindsNoError()
     {
-        const Run lintian = run("lintian", { "--fail-on", "error,warning", package });
+        const Run lintian = run("lintian", { "--display-info", "--fail-on", "error,warning", package });
         QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+        QVERIFY2(!lintian.output.contains("hardening-no-bindnow"), qPrintable(lintian.output));
     }
 
     // The listing, its desktop entry and icon as a software centre reads them from the installed tree.

@@ -1,6 +1,6 @@
 // The main window's input in headless Chromium: a press belongs to where it began, the page's
-// listeners leave no console message in a wheel storm during a move, and the keyboard focus comes
-// back to its control after a window.
+// listeners leave no console message in a wheel storm during a move, keys given during a move wait
+// for its end, and the keyboard focus comes back to its control after a window.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -73,6 +73,31 @@ test('a wheel storm during a move leaves no console message; the turns over 等�
         await session.close();
     }
 });
+
+// Keys given during a move wait for its end: Shift+F2 then ends the program, F2 alone does nothing.
+const keysDuringAMove = [
+    { keys: 'Shift+F2', ends: true },
+    { keys: 'Control+Shift+F2', ends: true },
+    { keys: 'F2', ends: false },
+];
+
+for (const { keys, ends } of keysDuringAMove) {
+    test(`${keys} during a move ${ends ? 'ends the program once the move is over' : 'does nothing'}`, () =>
+        withPage({}, async (page) => {
+            // The slowest speed: the move of three sectors lasts about 6 s.
+            await page.keyboard.press('Tab');
+            await page.keyboard.press('End');
+            await page.click('#Command1');
+            await waitForBoardLabel(page, moving);
+            await page.keyboard.press(keys);
+            assert.equal(await boardLabel(page), '並べかえの途中', 'the key came after the move');
+            assert.equal(await page.locator('#ended').isVisible(), false, 'the program ended during the move');
+            await waitForBoardLabel(page, /^3 等分したおうぎ形を並べかえた図$/, 30000);
+            if (ends) await page.locator('#ended').waitFor();
+            assert.equal(await page.locator('#ended').isVisible(), ends);
+            assert.equal(await page.locator('#Form1').isVisible(), !ends);
+        }));
+}
 
 const focusCases = [
     { how: 'Ctrl+M, Esc', focus: 'Command2', keys: ['Control+m'], window: 'Mokuteki', close: ['Escape'] },

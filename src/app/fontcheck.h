@@ -1,0 +1,11 @@
+#pragma once
+
+// Where no installed font has the program's Japanese, every window shows boxes and nothing says
+// why. Then one line on stderr names the package to install, in Japanese and in English (a
+// terminal without the font shows the Japanese as boxes too); the program starts all the same.
+namespace fontcheck {
+
+// Checks the application's font, with the fallbacks Qt finds for it.
+void warnIfMissing();
+
+} // namespace fontcheck
