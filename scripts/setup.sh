@@ -15,11 +15,13 @@ if [ "$mode" = test ]; then
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
     # file with its UTF-8 twin (Python's codec tests), the desktop entry's check; the Debian
     # package's tools (cpack's dependency list from dpkg-shlibdeps and file, lintian, appstreamcli);
-    # the private session and accessibility buses with a reader of what screen readers see.
+    # the private session and accessibility buses with a reader of what screen readers see; the
+    # other Japanese fonts the package accepts, for the texts' fit in each.
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
         libpython3.11-testsuite desktop-file-utils
-        dpkg-dev file lintian appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+        dpkg-dev file lintian appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+        fonts-noto-cjk fonts-droid-fallback)
     # The browser version and its tests in headless Chromium (playwright-core from npm) and in
     # WebKitGTK through its WebDriver.
     packages+=(emscripten chromium webkit2gtk-driver)
