@@ -168,8 +168,8 @@ public:
         auto* label = static_cast<QLabel*>(watched);
         if (event->type() == QEvent::Polish) {
             const QPalette& colours = label->palette();
-            const bool swatch = label->autoFillBackground()
-                && colours.color(QPalette::WindowText) == colours.color(QPalette::Window);
+            const bool swatch
+                = label->autoFillBackground() && colours.color(QPalette::WindowText) == colours.color(QPalette::Window);
             if (swatch || label->text().isEmpty())
                 drawn = Drawn::ByTheLabel;
             else if (label->wordWrap())

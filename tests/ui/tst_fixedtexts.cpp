@@ -162,7 +162,8 @@ private slots:
                 if (label->text().isEmpty() || colours.color(QPalette::WindowText) == colours.color(QPalette::Window))
                     continue;
                 ++seen;
-                const QString where = QString("%1 %2 \"%3\"").arg(window->objectName(), label->objectName(), label->text());
+                const QString where
+                    = QString("%1 %2 \"%3\"").arg(window->objectName(), label->objectName(), label->text());
                 if (const QString why = label->wordWrap() ? wrappedCutOff(label) : lineCutOff(label); !why.isEmpty())
                     cut << where + ": " + why;
             }
@@ -184,7 +185,8 @@ private slots:
         const QString ipa = "/usr/share/fonts/opentype/ipafont-gothic";
         const QString noto = "/usr/share/fonts/opentype/noto";
         const QString droid = "/usr/share/fonts/truetype/droid";
-        for (const auto& [name, dir] : { std::pair("IPA Gothic", ipa), { "Noto Sans CJK JP", noto }, { "Droid Sans Fallback", droid } })
+        for (const auto& [name, dir] :
+            { std::pair("IPA Gothic", ipa), { "Noto Sans CJK JP", noto }, { "Droid Sans Fallback", droid } })
             for (const char* factor : { "1", "2.25" })
                 QTest::addRow("%s at %s", name, factor) << dir << factor;
         for (const char* factor : { "1.25", "1.5", "1.75", "2", "2.5", "3", "3.25", "4" })
