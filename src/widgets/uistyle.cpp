@@ -6,13 +6,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -69,24 +74,87 @@ QRect twips(int left, int top, int width, int height)
 }
 
 namespace {
-// Grows a span to at least the given length, about the side the text is aligned to.
-void grow(int& start, int& length, int needed, bool fromStart, bool centred)
+// The line metrics, in ems, of the face the boxes were designed for (IPA Gothic).
+constexpr qreal designAscent = 0.88;
+constexpr qreal designLineSpacing = 1.076; // its ascent and descent
+
+// The device pixels of a label that its text inks, in the label's coordinates: the text drawn as
+// the label draws it, but with room on every side that the text may run into.
+QRect inkOf(const QLabel* label)
 {
-    const int more = needed - length;
-    if (more <= 0)
-        return;
-    if (centred)
-        start -= more / 2;
-    else if (!fromStart)
-        start -= more;
-    length = needed;
+    const qreal ratio = label->devicePixelRatioF();
+    const QRect box = label->contentsRect();
+    const int spare = box.width() + box.height();
+    const QRect room = box.adjusted(-spare, -spare, spare, spare);
+    QImage canvas(room.size() * ratio, QImage::Format_Alpha8);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(0);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(label->font());
+        painter.translate(-room.topLeft());
+        painter.drawText(box, int(label->alignment()) | Qt::TextDontClip, label->text());
+    }
+    int top = canvas.height(), bottom = -1, left = canvas.width(), right = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const uchar* row = canvas.constScanLine(y);
+        for (int x = 0; x < canvas.width(); ++x)
+            if (row[x]) {
+                top = std::min(top, y);
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    }
+    if (bottom < 0)
+        return QRect();
+    // Back to the label's pixels, outwards to whole ones.
+    return QRect(QPoint(std::floor(left / ratio), std::floor(top / ratio)),
+        QPoint(std::ceil((right + 1) / ratio) - 1, std::ceil((bottom + 1) / ratio) - 1))
+        .translated(room.topLeft());
 }
 
-// A line of text that just fills its box at the design's size reaches past it by part of a pixel,
-// hidden there by the glyphs' hinting; enlarged, the glyphs are drawn from their true outlines and
-// the text's end or top would be cut off. Enlarged, a label's box therefore holds at least the
-// text's advance and line height, grown on the side away from its alignment, once its text and
-// font are final (when it is polished, before it is first shown).
+// How far the ink reaches past the box on the two sides of one axis, before and after; a text
+// centred on the axis grows alike on both sides, so that it stays centred.
+std::pair<int, int> overhang(int inkStart, int inkEnd, int boxStart, int boxEnd, bool centred)
+{
+    const int before = std::max(0, boxStart - inkStart);
+    const int after = std::max(0, inkEnd - boxEnd);
+    if (centred)
+        return { std::max(before, after), std::max(before, after) };
+    return { before, after };
+}
+
+// A wrapping label's text broken into lines as the label breaks it, the first baseline the given
+// distance below the top and each further one the given spacing below the one before; the height
+// the lines take. The face's own metrics lay it out as the label itself does.
+qreal layOutLines(QTextLayout& layout, const QLabel* label, qreal ascent, qreal lineSpacing)
+{
+    QTextOption option(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal width = label->contentsRect().width();
+    qreal y = 0, bottom = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y + ascent - line.ascent()));
+        bottom = y + ascent + line.descent();
+        y += lineSpacing;
+    }
+    layout.endLayout();
+    return bottom;
+}
+
+// A label's box is designed for its text in one face at one size, and hinting hides where the
+// glyphs reach a little past it. Another Japanese face sets the same text taller, lower or wider,
+// and enlarged the glyphs follow their true outlines. Once its text and font are final (when it is
+// polished, before it is first shown):
+// - a line of text grows its label to hold all of the text's ink, the text staying where the
+//   design sets it, and is drawn unclipped (the label itself would cut it at its margins);
+// - a wrapping text that does not fit its box in this face is set on the design face's lines,
+//   which it was written for.
+// A swatch (text in its own background colour) shows no text and keeps its box.
 class WholeText : public QObject {
 public:
     explicit WholeText(QLabel* label)
@@ -97,31 +165,68 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Polish)
-            return false;
         auto* label = static_cast<QLabel*>(watched);
-        if (!label->wordWrap() && !label->text().isEmpty()) {
-            const QFontMetricsF metrics(label->font());
-            const QSizeF text = metrics.size(0, label->text());
-            const QMargins m = label->contentsMargins();
-            const Qt::Alignment a = label->alignment();
-            QRect box = label->geometry();
-            int x = box.x(), y = box.y(), w = box.width(), h = box.height();
-            grow(x, w, int(std::ceil(text.width())) + m.left() + m.right(), a & Qt::AlignLeft, a & Qt::AlignHCenter);
-            grow(y, h, int(std::ceil(text.height())) + m.top() + m.bottom(), a & Qt::AlignTop, a & Qt::AlignVCenter);
-            // Some glyphs reach above the line's top; text set at the top of its box keeps its
-            // place and gets that much room above it.
-            const int above = int(std::ceil(-metrics.tightBoundingRect(label->text()).top() - metrics.ascent()));
-            if ((a & Qt::AlignTop) && above > 0) {
-                y -= above;
-                h += above;
-                label->setContentsMargins(m.left(), m.top() + above, m.right(), m.bottom());
+        if (event->type() == QEvent::Polish) {
+            const QPalette& colours = label->palette();
+            const bool swatch
+                = label->autoFillBackground() && colours.color(QPalette::WindowText) == colours.color(QPalette::Window);
+            if (swatch || label->text().isEmpty())
+                drawn = Drawn::ByTheLabel;
+            else if (label->wordWrap())
+                drawn = fitsItsBox(label) ? Drawn::ByTheLabel : Drawn::AtTheDesignSpacing;
+            else
+                drawn = holdInk(label) ? Drawn::Unclipped : Drawn::ByTheLabel;
+            if (drawn == Drawn::ByTheLabel) {
+                label->removeEventFilter(this);
+                deleteLater();
             }
-            label->setGeometry(x, y, w, h);
+            return false;
         }
-        label->removeEventFilter(this);
-        deleteLater();
-        return false;
+        if (event->type() != QEvent::Paint || drawn == Drawn::ByTheLabel)
+            return false;
+        QPainter painter(label);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        const QRect box = label->contentsRect();
+        if (drawn == Drawn::Unclipped) {
+            painter.drawText(box, int(label->alignment()) | Qt::TextDontClip, label->text());
+        } else {
+            QTextLayout layout(label->text(), label->font(), label);
+            const qreal em = QFontInfo(label->font()).pixelSize();
+            layOutLines(layout, label, designAscent * em, designLineSpacing * em);
+            layout.draw(&painter, box.topLeft());
+        }
+        return true;
+    }
+
+private:
+    enum class Drawn { ByTheLabel, Unclipped, AtTheDesignSpacing };
+    Drawn drawn = Drawn::ByTheLabel;
+
+    static bool fitsItsBox(const QLabel* label)
+    {
+        QTextLayout layout(label->text(), label->font(), label);
+        const QFontMetricsF metrics(label->font());
+        return layOutLines(layout, label, metrics.ascent(), metrics.lineSpacing()) <= label->contentsRect().height();
+    }
+
+    // Grows the label around its text's ink; false when the ink is inside it already.
+    static bool holdInk(QLabel* label)
+    {
+        const QRect ink = inkOf(label);
+        if (ink.isNull())
+            return false;
+        const QRect box = label->rect();
+        const Qt::Alignment a = label->alignment();
+        const auto [left, right] = overhang(ink.left(), ink.right(), box.left(), box.right(), a & Qt::AlignHCenter);
+        const auto [top, bottom] = overhang(ink.top(), ink.bottom(), box.top(), box.bottom(), a & Qt::AlignVCenter);
+        if (!(left || right || top || bottom))
+            return false;
+        // The margins grow as the box does, so the text is laid out where it was.
+        const QMargins m = label->contentsMargins();
+        label->setContentsMargins(m.left() + left, m.top() + top, m.right() + right, m.bottom() + bottom);
+        label->setGeometry(label->geometry().adjusted(-left, -top, right, bottom));
+        return true;
     }
 };
 } // namespace
@@ -129,10 +234,8 @@ public:
 void place(QWidget* control, int left, int top, int width, int height)
 {
     control->setGeometry(twips(left, top, width, height));
-    // At the design's size the design's box stays, pixel for pixel.
     auto* label = qobject_cast<QLabel*>(control);
-    if (label && control->devicePixelRatioF() != 1
-        && !label->findChild<WholeText*>(QString(), Qt::FindDirectChildrenOnly))
+    if (label && !label->findChild<WholeText*>(QString(), Qt::FindDirectChildrenOnly))
         new WholeText(label);
 }
 

@@ -23,11 +23,13 @@ using Controls = QList<QRect>;
 
 // Compares a window on the screen with its design: the background everywhere except in the
 // controls, and something drawn in each control. Returns what differs, empty when it matches.
+// A text's glyphs may reach a pixel or two past its box, which then grows to show them.
 QString compareWithDesign(const QImage& shot, QRect client, QColor background, const Controls& controls)
 {
     QList<QRect> rects;
     for (QRect c : controls)
-        rects << (twips(c.x(), c.y(), c.width(), c.height()).translated(client.topLeft()) & client);
+        rects << (twips(c.x(), c.y(), c.width(), c.height()).adjusted(-2, -2, 2, 2).translated(client.topLeft())
+            & client);
     QList<int> ink(rects.size(), 0);
     int stray = 0;
     for (int py = client.top(); py <= client.bottom(); ++py)

@@ -2,6 +2,7 @@
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
 
+#include "designbox.h"
 #include "recordingmessagebox.h"
 #include "testregistry.h"
 
@@ -150,7 +151,7 @@ private slots:
         auto* label = child<QLabel>(viewer, "Label1");
         QVERIFY(label);
         QCOMPARE(label->text(), QString("このプログラムについて"));
-        QCOMPARE(label->geometry(), QRect(8, 8, 209, 17));
+        QCOMPARE(designBox(label), QRect(8, 8, 209, 17));
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 255, 255));
         QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 192, 192));
         QVERIFY(label->autoFillBackground());

@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "mainwindow/form1.h"
 
+#include "designbox.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -119,7 +120,7 @@ private slots:
             checked = true;
             auto* control = w->findChild<QWidget*>(name);
             QVERIFY(control);
-            QCOMPARE(control->geometry(), pixels);
+            QCOMPARE(designBox(control), pixels);
             QCOMPARE(control->font().pointSizeF(), 13.5);
             if (auto* label = qobject_cast<QLabel*>(control)) {
                 QCOMPARE(label->text(), text);
@@ -223,7 +224,7 @@ private slots:
             auto* label = bye->findChild<QLabel*>("Label1");
             QVERIFY(label);
             QCOMPARE(label->text(), QString("バイバイ!!　またね。"));
-            QCOMPARE(label->geometry(), QRect(40, 24, 193, 17));
+            QCOMPARE(designBox(label), QRect(40, 24, 193, 17));
             QCOMPARE(label->font().pointSizeF(), 13.5);
             auto* timer = bye->findChild<QTimer*>("Timer1");
             QVERIFY(timer);

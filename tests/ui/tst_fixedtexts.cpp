@@ -15,62 +15,120 @@
 #include "scriptedcolourpicker.h"
 #include "testregistry.h"
 
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Where a label's text leaves ink (pixels at least half covered; the faint edge of antialiasing
-// does not count), in device pixels of the label, drawn as the label draws it but unclipped.
-QRect inkOf(const QLabel* label)
+QImage clearCanvas(QSize size, qreal ratio)
 {
-    const qreal ratio = label->devicePixelRatioF();
-    const QRect box = label->contentsRect();
-    const int spare = box.width() + box.height();
-    QRect room = box;
-    const Qt::Alignment align = label->alignment();
-    if (align & Qt::AlignLeft)
-        room.setRight(box.right() + spare);
-    else if (align & Qt::AlignRight)
-        room.setLeft(box.left() - spare);
-    else
-        room.adjust(-spare, 0, spare, 0);
-    if (align & Qt::AlignTop)
-        room.setBottom(box.bottom() + spare);
-    else if (align & Qt::AlignBottom)
-        room.setTop(box.top() - spare);
-    else
-        room.adjust(0, -spare, 0, spare);
-    const QPoint shift(spare, spare);
-    QImage canvas(QSize(box.width() + 3 * spare, box.height() + 3 * spare) * ratio, QImage::Format_ARGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter p(&canvas);
-        p.setFont(label->font());
-        p.setPen(Qt::black);
-        p.drawText(room.translated(shift), int(align) | Qt::TextShowMnemonic, label->text());
-    }
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(canvas.pixel(x, y)) >= 128)
-                ink |= QRect(x, y, 1, 1);
-    return ink.translated(-(QPointF(shift) * ratio).toPoint());
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// What a label shows of its text: its own drawing, without its background.
+QImage shownText(QLabel* label)
+{
+    QImage image = clearCanvas(label->size(), label->devicePixelRatioF());
+    const bool filled = label->autoFillBackground();
+    label->setAutoFillBackground(false);
+    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    label->setAutoFillBackground(filled);
+    return image;
+}
+
+// What the text should show: laid out as the label lays it out, in its font, in the rectangle
+// within its margins, but drawn unclipped, with room around the label of about its own size.
+QImage wholeText(const QLabel* label, QPoint* labelAt)
+{
+    // In whole device pixels at every zoom (a quarter step), so the text is not shifted.
+    const auto quarters = [](int n) { return (n + 3) / 4 * 4; };
+    const QSize room(quarters(label->width()), quarters(label->height()));
+    QImage image = clearCanvas(label->size() + 2 * room, label->devicePixelRatioF());
+    QPainter painter(&image);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.translate(room.width(), room.height());
+    painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextDontClip, label->text());
+    *labelAt = (QPointF(room.width(), room.height()) * label->devicePixelRatioF()).toPoint();
+    return image;
+}
+
+QString describe(const QRect& outside, QSize size)
+{
+    return QString("ink at %1,%2 to %3,%4 outside its %5×%6 device pixels")
+        .arg(outside.left())
+        .arg(outside.top())
+        .arg(outside.right())
+        .arg(outside.bottom())
+        .arg(size.width())
+        .arg(size.height());
+}
+
+// Why a line of text is not shown whole: ink of the text outside the label, or a label that
+// draws its text otherwise than laid out; empty when it shows it all.
+QString lineCutOff(QLabel* label)
+{
+    QPoint at;
+    const QImage whole = wholeText(label, &at);
+    const QImage shown = shownText(label);
+    const QRect inside(at, shown.size());
+    QRect outside;
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const int ink = qAlpha(whole.pixel(x, y));
+            if (!inside.contains(x, y)) {
+                if (ink)
+                    outside |= QRect(x - at.x(), y - at.y(), 1, 1);
+            } else if (std::abs(ink - qAlpha(shown.pixel(x - at.x(), y - at.y()))) > 2) {
+                // (The label's text colour rounds its coverage a little otherwise than black.)
+                ++differing;
+            }
+        }
+    QStringList why;
+    if (!outside.isNull())
+        why << describe(outside, shown.size());
+    if (differing)
+        why << QString("%1 pixels drawn otherwise").arg(differing);
+    return why.join("; ");
+}
+
+// Why a wrapping text (set from the top of its box) is not shown whole: its lines run on below
+// the box, where the label shows them once it is made taller; empty when they all fit.
+QString wrappedCutOff(QLabel* label)
+{
+    const QSize shownSize = shownText(label).size();
+    const QRect geometry = label->geometry();
+    label->setGeometry(geometry.adjusted(0, 0, 0, geometry.height()));
+    const QImage taller = shownText(label);
+    label->setGeometry(geometry);
+    QRect outside;
+    for (int y = shownSize.height(); y < taller.height(); ++y)
+        for (int x = 0; x < taller.width(); ++x)
+            if (qAlpha(taller.pixel(x, y)))
+                outside |= QRect(x, y, 1, 1);
+    return outside.isNull() ? QString() : describe(outside, shownSize);
 }
 
 } // namespace
 
-// At the zoom this process runs at (QT_SCALE_FACTOR), every line of fixed text in every window of
-// the program lies inside its box.
-class FixedTextsAtThisZoomTest : public QObject {
+// In the font and at the zoom this process runs with (FONTCONFIG_FILE, QT_SCALE_FACTOR), every
+// line of fixed text in every window of the program is drawn whole.
+class FixedTextsInThisFontTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,7 +137,7 @@ private slots:
     void everyTextIsWhole()
     {
         if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-            QSKIP("run by FixedTextsTest at each zoom");
+            QSKIP("run by FixedTextsTest in each font and at each zoom");
         FigureSettings settings;
         RecordingSurface board;
         ScriptedColourPicker picker;
@@ -99,59 +157,72 @@ private slots:
         QStringList cut;
         int seen = 0;
         for (QWidget* window : windows)
-            for (const QLabel* label : window->findChildren<QLabel*>()) {
-                if (label->text().isEmpty() || label->wordWrap())
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                const QPalette& colours = label->palette();
+                if (label->text().isEmpty() || colours.color(QPalette::WindowText) == colours.color(QPalette::Window))
                     continue;
                 ++seen;
-                const qreal ratio = label->devicePixelRatioF();
-                // The label shows what lies within its rectangle (its text is laid out inside its margins).
-                const QRect box = label->rect();
-                const QRect inside(QPoint(std::floor(box.left() * ratio), std::floor(box.top() * ratio)),
-                    QPoint(std::ceil((box.right() + 1) * ratio) - 1, std::ceil((box.bottom() + 1) * ratio) - 1));
-                const QRect ink = inkOf(label);
-                if (!inside.contains(ink))
-                    cut << QString("%1 %2 \"%3\": ink %4,%5 to %6,%7 in a box of %8×%9 device pixels")
-                               .arg(window->objectName(), label->objectName(), label->text())
-                               .arg(ink.left())
-                               .arg(ink.top())
-                               .arg(ink.right())
-                               .arg(ink.bottom())
-                               .arg(inside.width())
-                               .arg(inside.height());
+                const QString where
+                    = QString("%1 %2 \"%3\"").arg(window->objectName(), label->objectName(), label->text());
+                if (const QString why = label->wordWrap() ? wrappedCutOff(label) : lineCutOff(label); !why.isEmpty())
+                    cut << where + ": " + why;
             }
         QVERIFY(seen > 20);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 };
 
-// Every fixed text is whole at every zoom the desktop chooses or a user gives.
+// Every fixed text is whole in each Japanese font the package accepts, at the design's size and
+// at every zoom the desktop chooses or a user gives.
 class FixedTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void wholeAtEveryZoom_data()
+    void wholeInEveryFont_data()
     {
+        QTest::addColumn<QString>("fontDir");
         QTest::addColumn<QString>("factor");
-        for (const char* factor : { "1.25", "1.5", "1.75", "2", "2.25", "2.5", "3", "3.25", "4" })
-            QTest::newRow(factor) << factor;
+        const QString ipa = "/usr/share/fonts/opentype/ipafont-gothic";
+        const QString noto = "/usr/share/fonts/opentype/noto";
+        const QString droid = "/usr/share/fonts/truetype/droid";
+        for (const auto& [name, dir] :
+            { std::pair("IPA Gothic", ipa), { "Noto Sans CJK JP", noto }, { "Droid Sans Fallback", droid } })
+            for (const char* factor : { "1", "2.25" })
+                QTest::addRow("%s at %s", name, factor) << dir << factor;
+        for (const char* factor : { "1.25", "1.5", "1.75", "2", "2.5", "3", "3.25", "4" })
+            QTest::addRow("IPA Gothic at %s", factor) << ipa << factor;
     }
 
-    void wholeAtEveryZoom()
+    void wholeInEveryFont()
     {
+        QFETCH(QString, fontDir);
         QFETCH(QString, factor);
+        // Fontconfig knows only the one Japanese font and the Latin face that every system has
+        // through fontconfig's own dependency (with the system's rendering rules).
+        QTemporaryDir fonts;
+        QVERIFY(fonts.isValid());
+        QFile conf(fonts.filePath("fonts.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                           "  <dir>%1</dir>\n  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>%2</cachedir>\n"
+                           "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n")
+                       .arg(fontDir, fonts.filePath("cache"))
+                       .toUtf8());
+        conf.close();
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FONTCONFIG_FILE", conf.fileName());
         env.insert("QT_SCALE_FACTOR", factor);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         probe.setProcessEnvironment(env);
         probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(QCoreApplication::applicationFilePath(), { "FixedTextsAtThisZoomTest" });
-        QVERIFY(probe.waitForFinished(60000));
+        probe.start(QCoreApplication::applicationFilePath(), { "FixedTextsInThisFontTest" });
+        QVERIFY(probe.waitForFinished(120000));
         const QString out = QString::fromUtf8(probe.readAll());
         QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(out));
     }
 };
 
-SANSU_TEST(FixedTextsAtThisZoomTest)
+SANSU_TEST(FixedTextsInThisFontTest)
 SANSU_TEST(FixedTextsTest)
 #include "tst_fixedtexts.moc"

@@ -2,6 +2,7 @@
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
 
+#include "designbox.h"
 #include "testregistry.h"
 
 #include <QAbstractButton>
@@ -83,7 +84,7 @@ private slots:
         auto* control = window->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), window->board());
-        QCOMPARE(control->geometry(), pixels);
+        QCOMPARE(designBox(control), pixels);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), text);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);

@@ -7,6 +7,7 @@
 #include "widgets/textbox.h"
 #include "widgets/uistyle.h"
 
+#include "designbox.h"
 #include "testregistry.h"
 
 #include <QAbstractButton>
@@ -165,7 +166,7 @@ private slots:
         auto* control = dialog->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), dialog.get());
-        QCOMPARE(control->geometry(), pixels);
+        QCOMPARE(designBox(control), pixels);
         if (auto* label = qobject_cast<QLabel*>(control))
             QCOMPARE(label->text(), text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))

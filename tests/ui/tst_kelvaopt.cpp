@@ -5,6 +5,7 @@
 #include "widgets/straightline.h"
 #include "widgets/uistyle.h"
 
+#include "designbox.h"
 #include "recordingsurface.h"
 #include "scriptedcolourpicker.h"
 #include "testregistry.h"
@@ -339,7 +340,7 @@ private slots:
         auto* control = dialog->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), pixels);
+        QCOMPARE(designBox(control), pixels);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), text);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);

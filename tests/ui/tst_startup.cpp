@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 #include "resources/titlepicture.h"
 
+#include "designbox.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -118,7 +119,7 @@ private slots:
         auto* label = title()->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->geometry(), pixels);
+        QCOMPARE(designBox(label), pixels);
         QCOMPARE(label->palette().color(QPalette::Window), green);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QColor expectedText
