@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +32,13 @@
 #include <vector>
 
 namespace {
+
+// A length rounded up to whole device pixels at every zoom (a quarter step), for room that
+// shifts no text.
+int quarters(int n)
+{
+    return (n + 3) / 4 * 4;
+}
 
 QImage clearCanvas(QSize size, qreal ratio)
 {
@@ -54,8 +63,6 @@ QImage shownText(QLabel* label)
 // within its margins, but drawn unclipped, with room around the label of about its own size.
 QImage wholeText(const QLabel* label, QPoint* labelAt)
 {
-    // In whole device pixels at every zoom (a quarter step), so the text is not shifted.
-    const auto quarters = [](int n) { return (n + 3) / 4 * 4; };
     const QSize room(quarters(label->width()), quarters(label->height()));
     QImage image = clearCanvas(label->size() + 2 * room, label->devicePixelRatioF());
     QPainter painter(&image);
@@ -124,6 +131,33 @@ QString wrappedCutOff(QLabel* label)
     return outside.isNull() ? QString() : describe(outside, shownSize);
 }
 
+// Why a button's caption is not shown whole: ink of its caption outside the room the style
+// gives it, the caption laid out there as the style lays it out but drawn unclipped.
+QString captionCutOff(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize room(quarters(button->width()), quarters(button->height()));
+    const qreal ratio = button->devicePixelRatioF();
+    QImage image = clearCanvas(button->size() + 2 * room, ratio);
+    {
+        QPainter painter(&image);
+        painter.setFont(button->font());
+        painter.translate(room.width(), room.height());
+        painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip, button->text());
+    }
+    const QPoint at = (QPointF(room.width(), room.height()) * ratio).toPoint();
+    const QRect inside(at + (QPointF(area.topLeft()) * ratio).toPoint(), area.size() * ratio);
+    QRect outside;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) && !inside.contains(x, y))
+                outside |= QRect(x - at.x(), y - at.y(), 1, 1);
+    return outside.isNull() ? QString() : describe(outside, area.size() * ratio);
+}
+
 } // namespace
 
 // In the font and at the zoom this process runs with (FONTCONFIG_FILE, QT_SCALE_FACTOR), every
@@ -167,6 +201,11 @@ private slots:
                 if (const QString why = label->wordWrap() ? wrappedCutOff(label) : lineCutOff(label); !why.isEmpty())
                     cut << where + ": " + why;
             }
+        for (QWidget* window : windows)
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (const QString why = captionCutOff(button); !why.isEmpty())
+                    cut << QString("%1 %2 \"%3\": %4")
+                               .arg(window->objectName(), button->objectName(), button->text(), why);
         QVERIFY(seen > 20);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
