@@ -68,6 +68,22 @@ private:
             [&] { return x.findWindows("^" + QRegularExpression::escape(title) + "$").isEmpty(); });
     }
 
+    // Opens 操作説明, presses its "印　刷" and takes the print dialog's choice with Enter; the
+    // viewer's window, empty when a window did not come or go.
+    QString printSousaWithEnter()
+    {
+        key("alt+h");
+        key("q");
+        const QString id = waitForWindow("操作説明");
+        if (id.isEmpty())
+            return id;
+        click(id, twips(5880 + 1455 / 2, 120 + 375 / 2));
+        if (waitForWindow("印刷").isEmpty())
+            return QString();
+        key("Return");
+        return waitUntilGone("印刷") ? id : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -163,14 +179,8 @@ private slots:
     // Through the platform's print dialog with its page range 1 to 1 preset: the whole document.
     void printDialogPrintsTheWholeText()
     {
-        key("alt+h");
-        key("q");
-        const QString id = waitForWindow("操作説明");
-        QVERIFY(!id.isEmpty());
-        click(id, twips(5880 + 1455 / 2, 120 + 375 / 2));
-        QVERIFY(!waitForWindow("印刷").isEmpty());
-        key("Return");
-        QVERIFY(waitUntilGone("印刷"));
+        const QString id = printSousaWithEnter();
+        QVERIFY2(!id.isEmpty(), "the viewer or its print dialog did not come and go");
         // The dialog names the file after the print job, which is named after the document.
         const QString pdf = home.filePath("Sousa.pdf");
         QVERIFY2(XSession::waitFor([&] { return run("pdfinfo", { pdf }).contains("Pages:"); }), "nothing printed");
@@ -225,14 +235,8 @@ private slots:
         auto finish = qScopeGuard([&] { XSession::end(rowProgram); });
         QVERIFY2(!x.startMainWindow(rowProgram, SANSU_EXECUTABLE, env).isEmpty(), "the main window did not appear");
 
-        key("alt+h");
-        key("q");
-        const QString id = waitForWindow("操作説明");
-        QVERIFY(!id.isEmpty());
-        click(id, twips(5880 + 1455 / 2, 120 + 375 / 2));
-        QVERIFY(!waitForWindow("印刷").isEmpty());
-        key("Return");
-        QVERIFY(waitUntilGone("印刷"));
+        const QString id = printSousaWithEnter();
+        QVERIFY2(!id.isEmpty(), "the viewer or its print dialog did not come and go");
         const QString pdf = QDir(folders[lands]).filePath("Sousa.pdf");
         QVERIFY2(
             XSession::waitFor([&] { return run("pdfinfo", { pdf }).contains("Pages:"); }), qPrintable("no " + pdf));
