@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -79,13 +80,16 @@ constexpr qreal designAscent = 0.88;
 constexpr qreal designLineSpacing = 1.076; // its ascent and descent
 
 // The device pixels of a label that its text inks, in the label's coordinates: the text drawn as
-// the label draws it, but with room on every side that the text may run into.
+// the label draws it, but with room on every side that the text may run into (its laid-out
+// extent, and a line's height more for glyphs that reach past it).
 QRect inkOf(const QLabel* label)
 {
     const qreal ratio = label->devicePixelRatioF();
     const QRect box = label->contentsRect();
-    const int spare = box.width() + box.height();
-    const QRect room = box.adjusted(-spare, -spare, spare, spare);
+    const int flags = int(label->alignment()) | Qt::TextDontClip;
+    const QFontMetrics metrics(label->font());
+    const int spare = metrics.height();
+    const QRect room = (metrics.boundingRect(box, flags, label->text()) | box).adjusted(-spare, -spare, spare, spare);
     QImage canvas(room.size() * ratio, QImage::Format_Alpha8);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(0);
@@ -93,7 +97,7 @@ QRect inkOf(const QLabel* label)
         QPainter painter(&canvas);
         painter.setFont(label->font());
         painter.translate(-room.topLeft());
-        painter.drawText(box, int(label->alignment()) | Qt::TextDontClip, label->text());
+        painter.drawText(box, flags, label->text());
     }
     int top = canvas.height(), bottom = -1, left = canvas.width(), right = -1;
     for (int y = 0; y < canvas.height(); ++y) {
