@@ -15,7 +15,10 @@
 #include "scriptedcolourpicker.h"
 #include "testregistry.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -172,6 +175,9 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
             QSKIP("run by FixedTextsTest in each font and at each zoom");
+        // The face the texts are set in is the one asked for, not whatever fontconfig found.
+        const QString face = qEnvironmentVariable("SANSU_TEST_FACE");
+        QCOMPARE(QFontInfo(QApplication::font()).family(), face);
         FigureSettings settings;
         RecordingSurface board;
         ScriptedColourPicker picker;
@@ -220,22 +226,32 @@ private slots:
     void wholeInEveryFont_data()
     {
         QTest::addColumn<QString>("fontDir");
+        QTest::addColumn<QString>("face"); // the family Qt then resolves the program's font to
         QTest::addColumn<QString>("factor");
         const QString ipa = "/usr/share/fonts/opentype/ipafont-gothic";
         const QString noto = "/usr/share/fonts/opentype/noto";
         const QString droid = "/usr/share/fonts/truetype/droid";
-        for (const auto& [name, dir] :
-            { std::pair("IPA Gothic", ipa), { "Noto Sans CJK JP", noto }, { "Droid Sans Fallback", droid } })
+        struct Face {
+            const char* name;
+            QString dir;
+            QString family;
+        };
+        for (const Face& face :
+            { Face { "IPA Gothic", ipa, "IPAGothic" }, { "Noto Sans CJK JP", noto, "Noto Sans CJK JP" },
+                { "Droid Sans Fallback", droid, "Droid Sans Fallback" } })
             for (const char* factor : { "1", "2.25" })
-                QTest::addRow("%s at %s", name, factor) << dir << factor;
+                QTest::addRow("%s at %s", face.name, factor) << face.dir << face.family << factor;
         for (const char* factor : { "1.25", "1.5", "1.75", "2", "2.5", "3", "3.25", "4" })
-            QTest::addRow("IPA Gothic at %s", factor) << ipa << factor;
+            QTest::addRow("IPA Gothic at %s", factor) << ipa << "IPAGothic" << factor;
     }
 
     void wholeInEveryFont()
     {
         QFETCH(QString, fontDir);
+        QFETCH(QString, face);
         QFETCH(QString, factor);
+        QVERIFY2(
+            QFileInfo(fontDir).isDir(), qPrintable(fontDir + " is missing: bash scripts/setup.sh test installs it"));
         // Fontconfig knows only the one Japanese font and the Latin face that every system has
         // through fontconfig's own dependency (with the system's rendering rules).
         QTemporaryDir fonts;
@@ -251,6 +267,7 @@ private slots:
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("FONTCONFIG_FILE", conf.fileName());
+        env.insert("SANSU_TEST_FACE", face);
         env.insert("QT_SCALE_FACTOR", factor);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         probe.setProcessEnvironment(env);
