@@ -1,3 +1,4 @@
+#include "fontsetting.h"
 #include "testregistry.h"
 #include "xsession.h"
 
@@ -5,7 +6,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -13,19 +13,6 @@ namespace {
 const QString noJapaneseFont = "算数図解：日本語のフォントがないので、文字が四角になります。"
                                "fonts-ipafont-gothic を入れてください。"
                                "(No Japanese font: the texts show as boxes. Install fonts-ipafont-gothic.)";
-
-// A fontconfig setting of the test's own that sees only the fonts of one folder.
-bool writeFontConfig(const QString& path, const QString& fontFolder, const QString& cacheFolder)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                       "  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n</fontconfig>\n")
-                   .arg(fontFolder, cacheFolder)
-                   .toUtf8());
-    return true;
-}
 
 } // namespace
 
@@ -50,10 +37,10 @@ private slots:
     {
         QTest::addColumn<QString>("fonts");
         QTest::addColumn<QStringList>("said");
-        QTest::newRow("DejaVu only") << "/usr/share/fonts/truetype/dejavu" << QStringList { noJapaneseFont };
-        QTest::newRow("IPA Gothic") << "/usr/share/fonts/opentype/ipafont-gothic" << QStringList();
-        QTest::newRow("Noto Sans CJK") << "/usr/share/fonts/opentype/noto" << QStringList();
-        QTest::newRow("Droid Sans Fallback") << "/usr/share/fonts/truetype/droid" << QStringList();
+        QTest::newRow("DejaVu only") << fontfolders::dejaVu << QStringList { noJapaneseFont };
+        QTest::newRow("IPA Gothic") << fontfolders::ipaGothic << QStringList();
+        QTest::newRow("Noto Sans CJK") << fontfolders::notoCjk << QStringList();
+        QTest::newRow("Droid Sans Fallback") << fontfolders::droidFallback << QStringList();
     }
 
     void saysWhenNoFontHasTheTexts()
@@ -61,11 +48,10 @@ private slots:
         QFETCH(QString, fonts);
         QFETCH(QStringList, said);
         QVERIFY2(QFile::exists(fonts), qPrintable(fonts + " is missing"));
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(writeFontConfig(dir.filePath("fonts.conf"), fonts, dir.filePath("cache")));
+        const FontSetting setting({ fonts });
+        QVERIFY(setting.isValid());
         QProcessEnvironment env = x.environment();
-        env.insert("FONTCONFIG_FILE", dir.filePath("fonts.conf"));
+        env.insert("FONTCONFIG_FILE", setting.fileName());
         QProcess program;
         auto finish = qScopeGuard([&] { XSession::end(program); });
         program.setProcessEnvironment(env);

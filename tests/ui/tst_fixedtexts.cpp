@@ -11,12 +11,12 @@
 #include "mainwindow/form1.h"
 #include "widgets/uistyle.h"
 
+#include "fontsetting.h"
 #include "recordingsurface.h"
 #include "scriptedcolourpicker.h"
 #include "testregistry.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -228,21 +227,19 @@ private slots:
         QTest::addColumn<QString>("fontDir");
         QTest::addColumn<QString>("face"); // the family Qt then resolves the program's font to
         QTest::addColumn<QString>("factor");
-        const QString ipa = "/usr/share/fonts/opentype/ipafont-gothic";
-        const QString noto = "/usr/share/fonts/opentype/noto";
-        const QString droid = "/usr/share/fonts/truetype/droid";
+        using namespace fontfolders;
         struct Face {
             const char* name;
             QString dir;
             QString family;
         };
         for (const Face& face :
-            { Face { "IPA Gothic", ipa, "IPAGothic" }, { "Noto Sans CJK JP", noto, "Noto Sans CJK JP" },
-                { "Droid Sans Fallback", droid, "Droid Sans Fallback" } })
+            { Face { "IPA Gothic", ipaGothic, "IPAGothic" }, { "Noto Sans CJK JP", notoCjk, "Noto Sans CJK JP" },
+                { "Droid Sans Fallback", droidFallback, "Droid Sans Fallback" } })
             for (const char* factor : { "1", "2.25" })
                 QTest::addRow("%s at %s", face.name, factor) << face.dir << face.family << factor;
         for (const char* factor : { "1.25", "1.5", "1.75", "2", "2.5", "3", "3.25", "4" })
-            QTest::addRow("IPA Gothic at %s", factor) << ipa << "IPAGothic" << factor;
+            QTest::addRow("IPA Gothic at %s", factor) << ipaGothic << "IPAGothic" << factor;
     }
 
     void wholeInEveryFont()
@@ -252,21 +249,12 @@ private slots:
         QFETCH(QString, factor);
         QVERIFY2(
             QFileInfo(fontDir).isDir(), qPrintable(fontDir + " is missing: bash scripts/setup.sh test installs it"));
-        // Fontconfig knows only the one Japanese font and the Latin face that every system has
-        // through fontconfig's own dependency (with the system's rendering rules).
-        QTemporaryDir fonts;
+        // Fontconfig knows only the one Japanese font and the Latin face that every system has.
+        const FontSetting fonts({ fontDir, fontfolders::dejaVu });
         QVERIFY(fonts.isValid());
-        QFile conf(fonts.filePath("fonts.conf"));
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                           "  <dir>%1</dir>\n  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>%2</cachedir>\n"
-                           "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n")
-                       .arg(fontDir, fonts.filePath("cache"))
-                       .toUtf8());
-        conf.close();
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("FONTCONFIG_FILE", conf.fileName());
+        env.insert("FONTCONFIG_FILE", fonts.fileName());
         env.insert("SANSU_TEST_FACE", face);
         env.insert("QT_SCALE_FACTOR", factor);
         env.insert("QT_QPA_PLATFORM", "offscreen");
