@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -177,7 +178,7 @@ public:
             if (swatch || label->text().isEmpty())
                 drawn = Drawn::ByTheLabel;
             else if (label->wordWrap())
-                drawn = fitsItsBox(label) ? Drawn::ByTheLabel : Drawn::AtTheDesignSpacing;
+                drawn = fitsItsBox(label) ? Drawn::ByTheLabel : setOnTheDesignLines(label);
             else
                 drawn = holdInk(label) ? Drawn::Unclipped : Drawn::ByTheLabel;
             if (drawn == Drawn::ByTheLabel) {
@@ -195,17 +196,24 @@ public:
         if (drawn == Drawn::Unclipped) {
             painter.drawText(box, int(label->alignment()) | Qt::TextDontClip, label->text());
         } else {
-            QTextLayout layout(label->text(), label->font(), label);
-            const qreal em = QFontInfo(label->font()).pixelSize();
-            layOutLines(layout, label, designAscent * em, designLineSpacing * em);
-            layout.draw(&painter, box.topLeft());
+            designLines->draw(&painter, box.topLeft());
         }
         return true;
     }
 
 private:
-    enum class Drawn { ByTheLabel, Unclipped, AtTheDesignSpacing };
+    enum class Drawn { ByTheLabel, Unclipped, OnTheDesignLines };
     Drawn drawn = Drawn::ByTheLabel;
+    // A wrapping text's lines, laid out once (its text, font and width are final).
+    std::unique_ptr<QTextLayout> designLines;
+
+    Drawn setOnTheDesignLines(const QLabel* label)
+    {
+        designLines = std::make_unique<QTextLayout>(label->text(), label->font(), label);
+        const qreal em = QFontInfo(label->font()).pixelSize();
+        layOutLines(*designLines, label, designAscent * em, designLineSpacing * em);
+        return Drawn::OnTheDesignLines;
+    }
 
     static bool fitsItsBox(const QLabel* label)
     {
