@@ -59,9 +59,6 @@ private:
     void activated();
     // "スタート": runs the move that MoveMode selects.
     void command1Clicked();
-    void sectorCountChanged(int value);
-    void toggleMoveMode();
-    void originalCircle();
     void writeOnBoard(Qt::MouseButtons buttons, QPointF twips);
     // Shows what the model now says: the labels and, for assistive technology, the board's content.
     void showModel();

@@ -70,7 +70,7 @@ private slots:
         const QJsonObject syuryo = form1["menu"].toArray()[2].toObject();
         QCOMPARE(syuryo,
             (QJsonObject { { "name", "IDM_Syuryo" }, { "level", 1 }, { "caption", "終了(&E)" },
-                { "shortcut", "Ctrl+E" }, { "opens", "Syuryo" } }));
+                { "shortcut", "Ctrl+E" }, { "command", "askToEnd" }, { "opens", "Syuryo" } }));
     }
 
     // The page's viewers read the same rules as the desktop's loader.

@@ -5,6 +5,7 @@
 #include "figure/units.h"
 #include "figure/zoom.h"
 #include "model/form1model.h"
+#include "model/json.h"
 
 #include <emscripten.h>
 
@@ -16,6 +17,7 @@ FigureSettings settings;
 RecordedBoard recorded;
 Form1Model model(settings, recorded);
 std::string text;
+std::string pageText;
 int dirtyRect[4];
 
 const char* keep(std::string value)
@@ -34,6 +36,11 @@ FigureSettings& figureSettings()
 RecordedBoard& board()
 {
     return recorded;
+}
+
+std::string_view pageInput()
+{
+    return pageText;
 }
 
 extern "C" {
@@ -142,6 +149,47 @@ EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinne
 EMSCRIPTEN_KEEPALIVE int form1_endsProgram(int keyCode, int shiftState)
 {
     return Form1Model::endsProgram(keyCode, shiftState);
+}
+
+// Room for `size` bytes the page writes for the export it calls next (a key's name, a file's
+// name, a document's bytes or text).
+EMSCRIPTEN_KEEPALIVE char* page_input(int size)
+{
+    pageText.assign(std::size_t(size), '\0');
+    return pageText.data();
+}
+
+// Whether the key the page input names ("F2", "a") with these modifiers ends the program.
+EMSCRIPTEN_KEEPALIVE int form1_keyEndsProgram(int shift, int ctrl, int alt)
+{
+    return Form1Model::endsProgram(pageText, shift != 0, ctrl != 0, alt != 0);
+}
+
+// The pointer moved with these buttons held (as the browser reports them; `pen` for a pen) at
+// twips x, y: the model writes where the board lies.
+EMSCRIPTEN_KEEPALIVE void form1_pointerMoved(int buttons, int pen, double x, double y)
+{
+    model.pointerMoved(buttons, x, y, pen ? Pointer::Pen : Pointer::Mouse);
+}
+
+// A count that grows whenever what the window shows may have changed.
+EMSCRIPTEN_KEEPALIVE double form1_revision()
+{
+    return double(model.revision());
+}
+
+// What the window shows: { "texts": { label: text }, "values": { scroll bar: value },
+// "description", "moving" }.
+EMSCRIPTEN_KEEPALIVE const char* form1_view()
+{
+    const Form1View view = model.view();
+    std::string texts = "{", values = "{";
+    for (const auto& [name, shown] : view.texts)
+        texts += (texts.size() > 1 ? "," : "") + json::quoted(name) + ":" + json::quoted(shown);
+    for (const auto& [name, value] : view.values)
+        values += (values.size() > 1 ? "," : "") + json::quoted(name) + ":" + std::to_string(value);
+    return keep(json::object({ { "texts", texts + "}" }, { "values", values + "}" },
+        { "description", json::quoted(view.description) }, { "moving", json::boolean(view.moving) } }));
 }
 
 // What the board shows, in words.

@@ -23,14 +23,24 @@ import {assetBytes} from './assets.js';
  * @property {(value: number) => void} _form1_hscroll1
  * @property {(value: number) => void} _form1_hscroll2
  * @property {() => void} _form1_clearBoard
- * @property {(buttons: number, x: number, y: number) => void} _form1_write
  * @property {() => number} _form1_describe
  * @property {() => void} _form1_moveShown
  * @property {() => number} _form1_sectorCountText
  * @property {() => number} _form1_moveModeText
- * @property {(keyCode: number, shiftState: number) => number} _form1_endsProgram
+ * @property {(size: number) => number} _page_input
+ * @property {(shift: number, ctrl: number, alt: number) => number} _form1_keyEndsProgram
+ * @property {(buttons: number, pen: number, x: number, y: number) => void} _form1_pointerMoved
+ * @property {() => number} _form1_revision
+ * @property {() => number} _form1_view
+ * @property {() => number} _form1_moving
+ * @property {() => number} _colourOptions_open
+ * @property {(index: number, rgb: number) => number} _colourOptions_pick
+ * @property {() => void} _colourOptions_ok
+ * @property {() => number} _document_missing
+ * @property {() => number} _document_content
+ * @property {() => number} _document_tooLarge
+ * @property {() => number} _document_text
  * @property {() => number} _design_json
- * @property {() => number} _documents_json
  * @property {(width: number, height: number, devicePixelRatio: number) => void} _board_resize
  * @property {() => number} _board_pixels
  * @property {() => number} _board_width
@@ -41,12 +51,23 @@ import {assetBytes} from './assets.js';
  * @property {(index: number) => number} _board_dueAt
  * @property {(end: number) => void} _board_showUpTo
  * @property {() => number} _board_takeDirty
- * @property {(which: number) => number} _kelvaopt_chosen
- * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
  * @property {() => number} _gpriyn_baseFigureSvg
  * @property {(rgb: number) => number} _words_colourName
  * @property {(which: number, value: number) => number} _words_scrollValue
  */
+
+/**
+ * Writes bytes, or a text as UTF-8, into the module's page input for the export called next.
+ * @param {Core} core
+ * @param {Uint8Array | string} input
+ */
+export function putInput(core, input)
+{
+    const bytes = typeof input === 'string' ? new TextEncoder().encode(input) : input;
+    // The memory may grow for the room: its view is taken afterwards.
+    const at = core._page_input(bytes.length);
+    core.HEAPU8.set(bytes, at);
+}
 
 /**
  * The module, compiled from its code as the build embedded it: given as bytes, it is never

@@ -25,7 +25,10 @@ async function start()
     if (hooks.loaded)
         hooks.loaded(core);
     const design = new Design(core);
-    const ui = new Ui(new Layout(core._form1_twipsPerPixel()));
+    // The skeleton's texts are the design's too: until the main window names the page, the
+    // program's name.
+    document.title = design.messageTitle;
+    const ui = new Ui(new Layout(core._form1_twipsPerPixel()), design.texts);
     /** @type {Form1 | null} */
     let form1 = null;
     followViewport(core, ui.layout, () => form1?.viewportChanged());

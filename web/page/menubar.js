@@ -3,15 +3,9 @@
 // menubar pattern gives it; "&X" in a caption marks the mnemonic, shown underlined.
 
 /**
- * An entry of the menu bar or of a menu: a title with `items`, a command (which opens `window`,
- * if it names one), or a separator.
- * @typedef {object} MenuEntry
- * @property {string} name
- * @property {string} [caption]
- * @property {boolean} [separator]
- * @property {string} [shortcut]
- * @property {string} [window]
- * @property {MenuEntry[]} [items]
+ * An entry of the menu bar or of a menu, as the design's tree has it: a title with `items`, a
+ * command, or a separator.
+ * @typedef {import('./design.js').MenuBarEntry} MenuEntry
  */
 
 /** @typedef {{ element: HTMLElement, entry: MenuEntry, mnemonic: string | null }} Item */

@@ -6,6 +6,7 @@
 /** @typedef {import('./layout.js').Rect} Rect */
 /** @typedef {import('./design.js').ControlDesign} ControlDesign */
 /** @typedef {import('./design.js').WindowDesign} WindowDesign */
+/** @typedef {import('./design.js').PageTexts} PageTexts */
 
 /**
  * @typedef {object} ElementOptions
@@ -20,10 +21,14 @@
 
 // The elements of the windows, placed by the main window's one twips conversion.
 export class Ui {
-    /** @param {Layout} layout */
-    constructor(layout)
+    /**
+     * @param {Layout} layout
+     * @param {PageTexts} texts the page's own texts around the windows
+     */
+    constructor(layout, texts)
     {
         this.layout = layout;
+        this.texts = texts;
         this.windows = new WindowStack();
     }
 
@@ -72,8 +77,11 @@ export class Ui {
             style.background = c.background;
         if (c.textColour)
             style.color = c.textColour;
+        // The design's font and wrapping, as the stylesheets set them for the page's faces.
+        const classes = [c.wraps ? 'wrapped' : '', c.font?.face === 'System' ? 'system-font' : ''];
         /** @type {ElementOptions} */
         const options = { [naming]: c.name, rect: c.rect, style };
+        const classed = (/** @type {string} */ own) => [own, ...classes].filter(Boolean).join(' ');
         switch (c.kind) {
         case 'button': {
             const b = this.create('button', {...options, text: c.text }, parent);
@@ -106,11 +114,12 @@ export class Ui {
                 'div', {...options, className: 'scrollbar', attributes: { 'aria-label': c.accessibleName } }, parent);
         default: {
             if (!c.accessibleName)
-                return this.create('div', {...options, className: 'label', text: c.text }, parent);
+                return this.create('div', {...options, className: classed('label'), text: c.text }, parent);
             // A label with a name of its own is a picture (a colour's swatch): read by its name,
             // not by its text.
             const swatch = this.create('div',
-                {...options, className: 'label', attributes: { role: 'img', 'aria-label': c.accessibleName } }, parent);
+                {...options, className: classed('label'), attributes: { role: 'img', 'aria-label': c.accessibleName } },
+                parent);
             if (c.text)
                 this.create('span', { text: c.text, attributes: { 'aria-hidden': 'true' } }, swatch);
             return swatch;
@@ -207,6 +216,7 @@ class WindowStack {
  * @property {boolean} [frameless]
  * @property {boolean} [maximised]
  * @property {string[]} [keyboardOrder] the controls' names in the keyboard order
+ * @property {{ face: string } | null} [font] "System" sets the program's bold UI face for the whole window
  */
 
 /**
@@ -215,7 +225,6 @@ class WindowStack {
  * @property {boolean} [closeBox] the caption bar has a close button
  * @property {boolean} [escape] Esc closes the window
  * @property {string} [className]
- * @property {string} [font]
  */
 
 // A window of the program: a modal <dialog> with a caption bar (unless frameless) over its
@@ -234,9 +243,10 @@ export class ModalWindow {
         background = null,
         frameless = false,
         maximised = false,
-        keyboardOrder
+        keyboardOrder,
+        font = null
     },
-        { closeBox = false, escape = false, className = '', font = '' } = {})
+        { closeBox = false, escape = false, className = '' } = {})
     {
         this.stack = ui.windows;
         this.keyboardOrder = keyboardOrder;
@@ -255,13 +265,18 @@ export class ModalWindow {
             ui.create('span', { text: caption }, bar);
             this.dialog.setAttribute('aria-label', caption || accessibleName);
             if (closeBox) {
-                const box = ui.create('button',
-                    { className: 'close-box', text: '×', attributes: { 'aria-label': '閉じる', tabindex: '-1' } }, bar);
+                const box = ui.create('button', {
+                    className: 'close-box',
+                    text: ui.texts.closeBox,
+                    attributes: { 'aria-label': ui.texts.closeBoxName, tabindex: '-1' }
+                },
+                    bar);
                 box.type = 'button';
                 box.addEventListener('click', () => this.onClose());
             }
         }
-        this.client = ui.create('div', { className: `client ${font}`.trim() }, this.dialog);
+        this.client
+            = ui.create('div', { className: `client${font?.face === 'System' ? ' system-font' : ''}` }, this.dialog);
         this.onClose = () => this.close();
         this.escape = escape;
         // The browser's own Esc (cancel) is never let through (see the keys above). Should the
@@ -332,7 +347,7 @@ export function tell(ui, title, text)
         ui, { name: 'MessageBox', caption: title }, { className: 'message', closeBox: true, escape: true });
     w.dialog.setAttribute('role', 'alertdialog');
     ui.create('p', { text }, w.client);
-    const ok = ui.create('button', { text: 'OK' }, w.client);
+    const ok = ui.create('button', { text: ui.texts.messageOk }, w.client);
     ok.type = 'button';
     ok.addEventListener('click', () => w.close());
     return w.show(ok);

@@ -4,14 +4,13 @@
 // information windows, each built from its design in the module. Colours, figures and stored
 // settings come from the module, pictures and documents from the embedded assets; this adds
 // only what each window does.
-import {AccessibleNames} from './accessiblenames.js';
 import {assetBytes, picture} from './assets.js';
+import {putInput} from './core.js';
 import {controlOf} from './design.js';
 import {ModalWindow, PrintPage, tell} from './windowframe.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./design.js').Design} Design */
-/** @typedef {import('./design.js').DocumentRules} DocumentRules */
 /** @typedef {import('./windowframe.js').Ui} Ui */
 
 /**
@@ -77,7 +76,6 @@ function breakAtLongGaps(ui, label)
  */
 export function createWindows(core, ui, design)
 {
-    const names = new AccessibleNames(design);
     const printPage = new PrintPage();
     const tellUser = (/** @type {string} */ text) => tell(ui, design.messageTitle, text);
 
@@ -85,7 +83,7 @@ export function createWindows(core, ui, design)
     function Syuryo(program)
     {
         const d = design.window('Syuryo');
-        const w = new ModalWindow(ui, d, { closeBox: true, font: 'system-font' });
+        const w = new ModalWindow(ui, d, { closeBox: true });
         const { Command1: ok, Command2: cancel } = ui.controls(w.client, d);
         cancel.addEventListener('click', () => w.close());
         ok.addEventListener('click', () => Bye(program, w));
@@ -116,25 +114,27 @@ export function createWindows(core, ui, design)
 
     function KelvaOPT()
     {
-        const hex = (/** @type {number} */ rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
         const d = design.window('KelvaOPT');
         const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
         const controls = ui.controls(w.client, d);
-        controls.Label15.classList.add('wrapped');
         breakAtLongGaps(ui, controls.Label15);
 
-        // The working colours, loaded from the stored choices; only "ＯＫ" stores them again.
-        const working = [0, 1, 2, 3].map((which) => hex(core._kelvaopt_chosen(which)));
-        const shownIn = [['Label7'], ['Label8', 'Label2'], ['Label9'], ['Label10', 'Label5']];
-        const repaint = (/** @type {number} */ which) => {
-            const colourName = core.UTF8ToString(core._words_colourName(parseInt(working[which].slice(1), 16)));
-            for (const name of shownIn[which]) {
-                controls[name].style.background = working[which];
-                controls[name].setAttribute('aria-label', `${names.name('KelvaOPT', name)} ${colourName}`);
+        // The working colours, loaded from the stored choices, and the swatches that show them,
+        // as the module has them; only "ＯＫ" stores them again.
+        /**
+         * @typedef {object} Shown
+         * @property {{ name: string, colour: string }[]} buttons each picking button, its colour
+         * @property {{ name: string, colour: string, accessibleName: string }[]} swatches
+         */
+        /** @type {Shown} */
+        let shown = JSON.parse(core.UTF8ToString(core._colourOptions_open()));
+        const repaint = () => {
+            for (const { name, colour, accessibleName } of shown.swatches) {
+                controls[name].style.background = colour;
+                controls[name].setAttribute('aria-label', accessibleName);
             }
         };
-        for (const which of [0, 1, 2, 3])
-            repaint(which);
+        repaint();
 
         // The browser's own colour picker, preset with the working colour and placed over the
         // button; cancelled, it sends no change and the working colour stays.
@@ -148,15 +148,16 @@ export function createWindows(core, ui, design)
         picker.addEventListener('change', () => {
             if (picking < 0)
                 return;
-            working[picking] = picker.value;
-            repaint(picking);
+            shown
+                = JSON.parse(core.UTF8ToString(core._colourOptions_pick(picking, parseInt(picker.value.slice(1), 16))));
+            repaint();
         });
-        ['Command2', 'Command3', 'Command4', 'Command5'].forEach((name, which) => {
+        shown.buttons.forEach(({ name }, which) => {
             controls[name].addEventListener('click', () => {
-                const [left, top] = controlOf(d, 'Frame1').rect;
+                const [left, top] = controlOf(d, controlOf(d, name).parent).rect;
                 const [x, y, width, height] = controlOf(d, name).rect;
                 picking = which;
-                picker.value = working[which];
+                picker.value = shown.buttons[which].colour;
                 ui.layout.place(picker, [left + x, top + y, width, height]);
                 try {
                     picker.showPicker();
@@ -166,8 +167,7 @@ export function createWindows(core, ui, design)
             });
         });
         controls.Command1.addEventListener('click', () => {
-            const [upperLine, upperFill, lowerLine, lowerFill] = working.map((colour) => parseInt(colour.slice(1), 16));
-            core._kelvaopt_ok(upperLine, upperFill, lowerLine, lowerFill);
+            core._colourOptions_ok();
             w.close();
         });
         // The main window draws the circle again when it is active again, in the old colours.
@@ -199,8 +199,6 @@ export function createWindows(core, ui, design)
         const d = design.window(name);
         const w = new ModalWindow(ui, d, { className: 'viewer' });
         const controls = ui.controls(w.client, d);
-        if (controls.Label1)
-            controls.Label1.classList.add('system-font');
         const text = /** @type {HTMLTextAreaElement} */ (controls.Text1);
         // The document's text box is named after the document.
         if (!text.getAttribute('aria-label'))
@@ -211,7 +209,7 @@ export function createWindows(core, ui, design)
             if (!printed)
                 await tellUser(design.printFailed);
         });
-        const loaded = loadDocument(design.documents, d.fileName);
+        const loaded = loadDocument(core, d.fileName);
         if (loaded.message !== undefined)
             await tellUser(loaded.message);
         else
@@ -227,7 +225,6 @@ export function createWindows(core, ui, design)
         const d = design.window('help1');
         const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
         const controls = ui.controls(w.client, d);
-        controls.Label1.classList.add('wrapped');
         controls.Command1.addEventListener('click', () => w.close());
         return w.show();
     }
@@ -248,7 +245,6 @@ export function createWindows(core, ui, design)
         const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
         w.dialog.style.background = `${d.background} url("${picture('paper.png')}") no-repeat left top`;
         const controls = ui.controls(w.client, d);
-        controls.Label1.classList.add('wrapped', 'system-font');
         breakAtLongGaps(ui, controls.Label1);
         controls.Command1.addEventListener('click', () => w.close());
 
@@ -312,23 +308,23 @@ export function createWindows(core, ui, design)
 }
 
 /**
- * A document as the viewers show it: read in whole, refused above the size limit, cut at the
- * end-of-file character, decoded from CP932, each line followed by CR LF.
- * @param {DocumentRules} rules
+ * A document as the viewers show it, by the module's rules (the size limit, the end of the text,
+ * the lines' ends, the messages); only decoding CP932 is the browser's.
+ * @param {Core} core
  * @param {string} fileName
  * @returns {{ message: string, text?: undefined } | { text: string, message?: undefined }}
  */
-function loadDocument(rules, fileName)
+function loadDocument(core, fileName)
 {
     const bytes = assetBytes(fileName);
-    if (bytes === undefined)
-        return { message: rules.missing.replace('%1', fileName) };
-    if (bytes.length > rules.sizeLimit)
-        return { message: rules.tooLarge };
-    const end = bytes.indexOf(rules.endOfFile);
-    const decoded = new TextDecoder('shift_jis').decode(end < 0 ? bytes : bytes.subarray(0, end));
-    const lines = decoded.split(/\r\n|\r|\n/);
-    if (lines[lines.length - 1] === '')
-        lines.pop();
-    return { text: lines.map((line) => `${line}\r\n`).join('') };
+    if (bytes === undefined) {
+        putInput(core, fileName);
+        return { message: core.UTF8ToString(core._document_missing()) };
+    }
+    putInput(core, bytes);
+    const end = core._document_content();
+    if (end < 0)
+        return { message: core.UTF8ToString(core._document_tooLarge()) };
+    putInput(core, new TextDecoder('shift_jis').decode(bytes.subarray(0, end)));
+    return { text: core.UTF8ToString(core._document_text()) };
 }
