@@ -46,7 +46,7 @@ std::string_view pageInput()
 extern "C" {
 
 // Form1 created: the start values (the title screen's), then the creation handler.
-EMSCRIPTEN_KEEPALIVE void form1_create()
+EMSCRIPTEN_KEEPALIVE void form1_created()
 {
     settings.assignStartValues();
     model.created();
@@ -58,36 +58,15 @@ EMSCRIPTEN_KEEPALIVE int form1_twipsPerPixel()
     return units::twipsPerPixel;
 }
 
-EMSCRIPTEN_KEEPALIVE int form1_sectorCount()
-{
-    return settings.SectorCount();
-}
-
-EMSCRIPTEN_KEEPALIVE int form1_delayCount()
-{
-    return settings.DelayCount;
-}
-
-// What the count label and the mode label show.
-EMSCRIPTEN_KEEPALIVE const char* form1_sectorCountText()
-{
-    return keep(model.sectorCountText());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* form1_moveModeText()
-{
-    return keep(model.moveModeText());
-}
-
 // The window became active: clear the board, draw the divided circle as the colours stand.
-EMSCRIPTEN_KEEPALIVE void form1_activate()
+EMSCRIPTEN_KEEPALIVE void form1_activated()
 {
     model.activated();
 }
 
 // "スタート": the whole move is recorded at once; the page shows it pause by pause and says
 // when it has shown the last figure (form1_moveShown). 0 when a move is still being shown.
-EMSCRIPTEN_KEEPALIVE int form1_command1()
+EMSCRIPTEN_KEEPALIVE int form1_startMove()
 {
     if (!model.beginMove())
         return 0;
@@ -105,23 +84,23 @@ EMSCRIPTEN_KEEPALIVE int form1_moving()
     return model.moving();
 }
 
-EMSCRIPTEN_KEEPALIVE void form1_command2()
+EMSCRIPTEN_KEEPALIVE void form1_toggleMoveMode()
 {
     model.toggleMoveMode();
 }
 
 // "もとの円": the circle again at its place, over whatever the board shows.
-EMSCRIPTEN_KEEPALIVE void form1_command3()
+EMSCRIPTEN_KEEPALIVE void form1_originalCircle()
 {
     model.originalCircle();
 }
 
-EMSCRIPTEN_KEEPALIVE void form1_hscroll1(int value)
+EMSCRIPTEN_KEEPALIVE void form1_sectorCountChanged(int value)
 {
     model.sectorCountChanged(value);
 }
 
-EMSCRIPTEN_KEEPALIVE void form1_hscroll2(int value)
+EMSCRIPTEN_KEEPALIVE void form1_speedChanged(int value)
 {
     model.speedChanged(value);
 }
@@ -131,24 +110,11 @@ EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
     model.clearBoard();
 }
 
-// The pointer moved over the board with these buttons held (1 left, 2 right), at twips x, y.
-EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
-{
-    model.write(buttons, x, y);
-}
-
 // The factor the page shows the design at in a viewport of width × height CSS pixels: `pinned`
 // where the address asks for one (a positive number), else the fit.
 EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinned)
 {
     return pinned > 0 ? pinned : zoom::fit(width, height);
-}
-
-// Whether a key (its key code, F2 is 0x71) with this shift state (1 Shift, 2 Ctrl, 4 Alt) ends
-// the program.
-EMSCRIPTEN_KEEPALIVE int form1_endsProgram(int keyCode, int shiftState)
-{
-    return Form1Model::endsProgram(keyCode, shiftState);
 }
 
 // Room for `size` bytes the page writes for the export it calls next (a key's name, a file's

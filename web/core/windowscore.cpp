@@ -25,13 +25,6 @@ const char* keep(std::string text)
     return answer.c_str();
 }
 
-// The four chosen colours in the order the colour dialog names them.
-std::array<Colour*, 4> chosenColours()
-{
-    FigureSettings& s = figureSettings();
-    return { &s.ChosenUpperLine, &s.ChosenUpperFill, &s.ChosenLowerLine, &s.ChosenLowerFill };
-}
-
 Colour fromRgb(int rgb)
 {
     return colourFromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -40,24 +33,6 @@ Colour fromRgb(int rgb)
 } // namespace
 
 extern "C" {
-
-// Chosen colour `which` (0 upper outline, 1 upper fill, 2 lower outline, 3 lower fill) as the
-// page writes colours: 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE int kelvaopt_chosen(int which)
-{
-    const Colour c = *chosenColours().at(std::size_t(which));
-    return (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c);
-}
-
-// "ＯＫ" of the colour dialog with these four working colours (0xRRGGBB).
-EMSCRIPTEN_KEEPALIVE void kelvaopt_ok(int upperLine, int upperFill, int lowerLine, int lowerFill)
-{
-    ColourOptions chosen(figureSettings());
-    const std::array<int, 4> values = { upperLine, upperFill, lowerLine, lowerFill };
-    for (std::size_t i = 0; i < values.size(); ++i)
-        chosen.pick(ColourOptions::Which(i), fromRgb(values[i]));
-    chosen.ok();
-}
 
 // The colour options open: the working colours are the chosen ones. What they show, as
 // ColourOptions::json.
@@ -106,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE const char* document_text()
 }
 
 // The base figure for the current sector count, as the SVG picture the print page shows.
-EMSCRIPTEN_KEEPALIVE const char* gpriyn_baseFigureSvg()
+EMSCRIPTEN_KEEPALIVE const char* baseFigure_svg()
 {
     SvgSurface page;
     drawBaseFigure(page, figureSettings());

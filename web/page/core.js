@@ -5,55 +5,8 @@ import SansuCore from 'sansu-core';
 import {assetBytes} from './assets.js';
 
 /**
- * What the page uses of the module: its memory, its one runtime helper and the exports of
- * web/core/*.cpp.
- * @typedef {object} Core
- * @property {Uint8Array<ArrayBuffer>} HEAPU8
- * @property {Int32Array<ArrayBuffer>} HEAP32
- * @property {(pointer: number) => string} UTF8ToString
- * @property {() => void} _form1_create
- * @property {() => number} _form1_twipsPerPixel
- * @property {(width: number, height: number, pinned: number) => number} _form1_zoom
- * @property {() => number} _form1_sectorCount
- * @property {() => number} _form1_delayCount
- * @property {() => void} _form1_activate
- * @property {() => number} _form1_command1
- * @property {() => void} _form1_command2
- * @property {() => void} _form1_command3
- * @property {(value: number) => void} _form1_hscroll1
- * @property {(value: number) => void} _form1_hscroll2
- * @property {() => void} _form1_clearBoard
- * @property {() => number} _form1_describe
- * @property {() => void} _form1_moveShown
- * @property {() => number} _form1_sectorCountText
- * @property {() => number} _form1_moveModeText
- * @property {(size: number) => number} _page_input
- * @property {(shift: number, ctrl: number, alt: number) => number} _form1_keyEndsProgram
- * @property {(buttons: number, pen: number, x: number, y: number) => void} _form1_pointerMoved
- * @property {() => number} _form1_revision
- * @property {() => number} _form1_view
- * @property {() => number} _form1_moving
- * @property {() => number} _colourOptions_open
- * @property {(index: number, rgb: number) => number} _colourOptions_pick
- * @property {() => void} _colourOptions_ok
- * @property {() => number} _document_missing
- * @property {() => number} _document_content
- * @property {() => number} _document_tooLarge
- * @property {() => number} _document_text
- * @property {() => number} _design_json
- * @property {(width: number, height: number, devicePixelRatio: number) => void} _board_resize
- * @property {() => number} _board_pixels
- * @property {() => number} _board_width
- * @property {() => number} _board_height
- * @property {() => number} _board_figureCount
- * @property {() => number} _board_shownCount
- * @property {(elapsed: number) => number} _board_firstDueAfter
- * @property {(index: number) => number} _board_dueAt
- * @property {(end: number) => void} _board_showUpTo
- * @property {() => number} _board_takeDirty
- * @property {() => number} _gpriyn_baseFigureSvg
- * @property {(rgb: number) => number} _words_colourName
- * @property {(which: number, value: number) => number} _words_scrollValue
+ * The module as the page uses it: every export is declared, typed, in
+ * sansu-core.d.ts. @typedef {import('sansu-core').Core} Core
  */
 
 /**

@@ -5,7 +5,6 @@
 // module's. The menus, the keyboard order, the held input and the end are objects of their own.
 import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
-import {controlOf} from './design.js';
 import {byId} from './dom.js';
 import {FocusCycle} from './focuscycle.js';
 import {Form1Menus} from './form1menus.js';
@@ -17,7 +16,7 @@ import {ScrollBar} from './scrollbar.js';
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./design.js').Design} Design */
 /** @typedef {import('./menubar.js').MenuEntry} MenuEntry */
-/** @typedef {import('./windowframe.js').Ui} Ui */
+/** @typedef {import('./controls.js').Ui} Ui */
 /** @typedef {import('./windows.js').Windows} Windows */
 
 /**
@@ -44,6 +43,15 @@ export class Form1 {
         this.element = byId('Form1');
         this.modal = false;
         this.firstFocus = d.firstFocus;
+        // Held input must see every input before any other listener of the page: it alone
+        // listens on the window in the capture phase, which runs first, and it is made before
+        // the main window's parts add their own listeners.
+        this.heldInput = new HeldInput({
+            holding: () => this.board.moving,
+            ended: () => this.end.ended,
+            moveFocus: (direction) => this.focus.move(direction),
+            programKey: (key) => this.programKey(key)
+        });
         document.title = d.caption;
         const client = byId('client');
         client.style.background = d.background || '';
@@ -62,20 +70,14 @@ export class Form1 {
             = new Form1Menus(d, design.texts.menuBar, (entry) => this.runCommand(entry), () => byId(d.firstFocus));
         this.scrollBars = this.makeScrollBars(ui, design);
         this.focus = new FocusCycle(d.keyboardOrder, () => !this.modal && !this.menus.bar.hasFocus());
-        this.heldInput = new HeldInput({
-            holding: () => this.board.moving,
-            ended: () => this.end.ended,
-            moveFocus: (direction) => this.focus.move(direction),
-            programKey: (key) => this.programKey(key)
-        });
         this.end.stops.push(() => this.heldInput.forget(), () => this.menus.bar.close({ keepFocus: true }),
             () => { this.element.hidden = true; });
 
         // The creation handler: the scroll bars and labels from the settings, then SetColors.
-        this.forward(() => core._form1_create());
+        this.forward(() => core._form1_created());
         byId('Command1').addEventListener('click', () => this.startMove());
-        byId('Command2').addEventListener('click', () => this.forward(() => core._form1_command2()));
-        byId('Command3').addEventListener('click', () => this.forward(() => core._form1_command3()));
+        byId('Command2').addEventListener('click', () => this.forward(() => core._form1_toggleMoveMode()));
+        byId('Command3').addEventListener('click', () => this.forward(() => core._form1_originalCircle()));
         window.addEventListener('keydown', (e) => this.windowKey(e));
         window.addEventListener('keyup', (e) => {
             if (this.takesKeys() && this.menus.keyUp(e))
@@ -92,19 +94,22 @@ export class Form1 {
     makeScrollBars(ui, design)
     {
         const core = this.core, d = design.window('Form1'), names = new AccessibleNames(design);
-        /** @type {Record<string, (value: number) => void>} */
-        const changed = {
-            HScroll1: (value) => this.forward(() => core._form1_hscroll1(value)),
-            HScroll2: (value) => this.forward(() => core._form1_hscroll2(value)),
+        // Each bar's handler in the module, and the module's words for its value.
+        /** @type {Record<string, [(value: number) => void, (value: number) => number]>} */
+        const exports = {
+            HScroll1: [core._form1_sectorCountChanged, core._words_sectorCount],
+            HScroll2: [core._form1_speedChanged, core._words_speed],
         };
         /** @type {Record<string, ScrollBar>} */
         const bars = {};
-        d.controls.filter((c) => c.kind === 'scrollbar').forEach((c, index) => {
-            bars[c.name] = new ScrollBar(byId(c.name), controlOf(d, c.name).range || [], ui.layout, changed[c.name], {
-                valueText: (value) => core.UTF8ToString(core._words_scrollValue(index + 1, value)),
-                description: names.description('Form1', c.name)
-            });
-        });
+        for (const c of d.controls.filter((control) => control.kind === 'scrollbar')) {
+            const [changed, words] = exports[c.name];
+            bars[c.name]
+                = new ScrollBar(byId(c.name), c.range || [], ui.layout, (value) => this.forward(() => changed(value)), {
+                      valueText: (value) => core.UTF8ToString(words(value)),
+                      description: names.description('Form1', c.name)
+                  });
+        }
         return bars;
     }
 
@@ -145,7 +150,7 @@ export class Form1 {
     startMove()
     {
         performance.mark('sansu-move-start');
-        if (!this.core._form1_command1())
+        if (!this.core._form1_startMove())
             return;
         performance.measure('sansu-move-compute', 'sansu-move-start');
         this.showView();
@@ -198,7 +203,7 @@ export class Form1 {
 
     // The main window became active: clear the board and draw the divided circle in the
     // drawing colours as they stand.
-    activate() { this.forward(() => this.core._form1_activate()); }
+    activate() { this.forward(() => this.core._form1_activated()); }
 
     // The page's zoom has changed: the board is drawn again at its new size.
     viewportChanged()

@@ -1,12 +1,13 @@
 // @ts-check
 // The page's start: the module, then the title, then the main window.
+import {Ui} from './controls.js';
 import {loadCore} from './core.js';
 import {Design} from './design.js';
 import {Form1} from './form1.js';
 import {Layout} from './layout.js';
 import {offerOffline} from './offline.js';
-import {Ui} from './windowframe.js';
-import {createWindows, showTitle} from './windows.js';
+import {showTitle} from './title.js';
+import {createWindows} from './windows.js';
 import {followViewport} from './zoom.js';
 
 /**
