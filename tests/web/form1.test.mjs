@@ -145,6 +145,19 @@ test('a left drag writes white dots, a right drag rubs them out, nothing lands u
         assert.equal(await page.evaluate(() => document.activeElement.id), 'HScroll1');
     }));
 
+// The labels let the pointer through to the board, but only the board is written on: a drag
+// across "等分数" (2280..3015 × 120..375) leaves dots left and right of it and none under it.
+test('a drag across a label writes nothing under it', () =>
+    withPage({}, async (page) => {
+        const across = [1950, 2100, 2400, 2700, 2950, 3150, 3300];
+        await page.mouse.move(...(await boardPoint(page, 1800, 250)));
+        await page.mouse.down();
+        for (const x of across) await page.mouse.move(...(await boardPoint(page, x, 250)));
+        await page.mouse.up();
+        assert.deepEqual(await canvasColours(page, across.map((x) => [x, 250])),
+            across.map((x) => (x > 2280 && x < 3015 ? black : white)));
+    }));
+
 // Across the radius at 90° of N = 4 (halfway up, y 2750): red, the outline, red. The last row
 // zooms to 200 % while the page is open (half the CSS pixels, twice the device pixels per CSS
 // pixel): the board is drawn again at the new ratio.

@@ -395,6 +395,26 @@ test('colours: a pick, "ＯＫ", the board shows it; "ｷｬﾝｾﾙ" keeps the
         assert.deepEqual(halves, { upper: ['0,0,0', '0,255,0'], lower: ['0,0,0', '128,128,255'] });
     }));
 
+// "ＯＫ" stores every one of the four working colours: the next opening shows each as stored.
+test('"ＯＫ" stores each of the four picks', () =>
+    withPage({}, async (page) => {
+        const picks = { Command2: '#102030', Command3: '#405060', Command4: '#708090', Command5: '#a0b0c0' };
+        await page.keyboard.press('Alt+c');
+        await page.locator('#KelvaOPT').waitFor();
+        for (const [button, colour] of Object.entries(picks)) await pick(page, button, colour);
+        await page.locator('#KelvaOPT [data-name="Command1"]').click();
+        await page.locator('#KelvaOPT').waitFor({ state: 'detached' });
+        await page.keyboard.press('Alt+c');
+        await page.locator('#KelvaOPT').waitFor();
+        const presets = {};
+        for (const button of Object.keys(picks)) presets[button] = await pick(page, button, null);
+        assert.deepEqual(presets, picks);
+        const stored = await swatchColours(page);
+        assert.deepEqual([stored.Label7, stored.Label2, stored.Label9, stored.Label5],
+            ['rgb(16, 32, 48)', 'rgb(64, 80, 96)', 'rgb(112, 128, 144)', 'rgb(160, 176, 192)']);
+        await page.locator('#KelvaOPT [data-name="Command6"]').click();
+    }));
+
 // The first lines of each of the page's own documents.
 const firstLines = [
     { window: 'MyPROG', keys: ['Alt+h', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter'], lines: [

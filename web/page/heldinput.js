@@ -64,7 +64,7 @@ export class HeldInput {
         event.stopImmediatePropagation();
         if (ended || !heldTypes.includes(event.type) || !event.target)
             return;
-        if (event instanceof PointerEvent && event.type === 'pointermove' && event.buttons === 0)
+        if (event instanceof PointerEvent && event.type === 'pointermove' && !event.buttons)
             return;
         const fields = event.type === 'keydown' ? keyFields : event.type === 'wheel' ? wheelFields : pointerFields;
         this.held.push({ type: event.type, target: event.target, init: copy(event, fields) });
