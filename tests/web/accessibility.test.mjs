@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { closeBrowser, launch, repository, waitForBoardLabel, withPage } from './support.mjs';
+import { closeBrowser, launch, repository, waitForBoardLabel, windowWays, withPage } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -25,9 +25,7 @@ const roles = {
 };
 
 // The menu item that opens each window, as a click on it does.
-const menuItems = { KelvaOPT: 'IDM_Option', GPriYN: 'IDM_GPyn', help1: 'IDM_Atention', Mokuteki: 'IDM_Mokuteki',
-    Kaihatu: 'IDM_QXKaihatu', Sousa: 'IDM_Sousa', Jugyo: 'IDM_Jugyo', SaiHaihu: 'IDM_Haihu', MyPROG: 'IDM_MYprg',
-    Syuryo: 'IDM_Syuryo' };
+const menuItems = Object.fromEntries(windowWays.map((w) => [w.id, w.item]));
 
 // The nodes under the element with this id that a screen reader finds (ignored ones left out).
 async function treeOf(page, cdp, id) {

@@ -4,7 +4,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    boardLabel, canvasColours, closeBrowser, colours, launch, openPage, text, waitForBoardLabel,
+    boardLabel, canvasColours, closeBrowser, colours, launch, text, waitForBoardLabel, withPage,
 } from './support.mjs';
 
 const { black, red, lightBlue } = colours;
@@ -24,17 +24,6 @@ function recordWindows() {
             });
         },
     };
-}
-
-async function withPage(body, { windows = false } = {}) {
-    const session = await openPage({ beforeLoad: windows ? recordWindows : null });
-    try {
-        await body(session.page);
-        assert.deepEqual(session.errors.map(String), []);
-        assert.deepEqual(session.requests, []);
-    } finally {
-        await session.close();
-    }
 }
 
 const circleOf3 = [[2250, 2720], [900, 3500], [2250, 4280]];
@@ -62,7 +51,7 @@ const menuWindows = [
 ];
 
 test('menus and shortcuts open their windows; closing one draws the circle afresh', () =>
-    withPage(async (page) => {
+    withPage({ beforeLoad: recordWindows }, async (page) => {
         for (const [index, { how, keys = [], clicks = [], window }] of menuWindows.entries()) {
             // An empty board first, so the redraw on return shows.
             await page.click('#IDM_GamenClr');
@@ -77,10 +66,10 @@ test('menus and shortcuts open their windows; closing one draws the circle afres
             assert.deepEqual(await canvasColours(page, circleOf3), circleColours, how);
             assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), false, how);
         }
-    }, { windows: true }));
+    }));
 
 test('the menu bar carries the captions, mnemonics and separators', () =>
-    withPage(async (page) => {
+    withPage({}, async (page) => {
         const entries = await page.evaluate(() =>
             [...document.querySelectorAll('#menuBar [role=menuitem], #menuBar [role=separator]')].map((e) =>
                 e.getAttribute('role') === 'separator' ? `${e.id} -` :
@@ -109,7 +98,7 @@ for (const { keys, ends } of [
     { keys: 'Shift+F3', ends: false },
 ]) {
     test(`${keys} ${ends ? 'ends the program' : 'does nothing'}`, () =>
-        withPage(async (page) => {
+        withPage({}, async (page) => {
             await page.keyboard.press(keys);
             await page.keyboard.press('ArrowRight');
             assert.equal(await page.locator('#ended').isVisible(), ends);
@@ -120,7 +109,7 @@ for (const { keys, ends } of [
 }
 
 test('the scroll bar: an arrow applies at once, a dragged thumb only where it is dropped', () =>
-    withPage(async (page) => {
+    withPage({}, async (page) => {
         await page.click('#HScroll1 .arrow.right');
         assert.equal(await text(page, 'Label1'), '4');
         const thumb = await page.locator('#HScroll1 .thumb').boundingBox();
@@ -144,7 +133,7 @@ test('the scroll bar: an arrow applies at once, a dragged thumb only where it is
     }));
 
 test('"もとの円" after a move draws the circle beside the row', () =>
-    withPage(async (page) => {
+    withPage({}, async (page) => {
         await page.keyboard.press('Tab');
         await page.keyboard.press('Home');
         await page.click('#Command1');

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { closeBrowser, launch, openPage } from './support.mjs';
+import { closeBrowser, launch, withPage } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -18,22 +18,21 @@ const dpi = 300;
 const mm = (px) => px / dpi * 25.4;
 const px = (millimetres) => millimetres / 25.4 * dpi;
 
-async function withPage(body, options = {}) {
-    const session = await openPage(options);
+// The print dialog itself is the browser's: here only that it was asked for is counted.
+function countPrints() {
+    window.print = () => {
+        globalThis.prints = (globalThis.prints || 0) + 1;
+        (globalThis.printTitles ||= []).push(document.title);
+    };
+}
+
+// A fresh page as every test has it (no error, no request, the policy kept) that counts its
+// prints, with a folder for the PDFs.
+async function withPrintingPage(body, options = {}) {
     const dir = mkdtempSync(join(tmpdir(), 'sansu-print-'));
     try {
-        // The print dialog itself is the browser's: here only that it was asked for is counted.
-        await session.page.evaluate(() => {
-            window.print = () => {
-                globalThis.prints = (globalThis.prints || 0) + 1;
-                (globalThis.printTitles ||= []).push(document.title);
-            };
-        });
-        await body(session.page, dir);
-        assert.deepEqual(session.errors.map(String), []);
-        assert.deepEqual(session.requests, [], 'the page made no request');
+        await withPage({ ...options, beforeLoad: countPrints }, (page) => body(page, dir));
     } finally {
-        await session.close();
         rmSync(dir, { recursive: true, force: true });
     }
 }
@@ -70,7 +69,7 @@ for (const { shown, options } of [
     { shown: 'fitted to 1920 × 1080', options: { width: 1920, height: 1080, scale: null } },
 ]) {
     test(`the base figure prints alone ${shown}: 105.8 mm across, three radii at N = 3, black on white`, () =>
-        withPage(async (page, dir) => {
+        withPrintingPage(async (page, dir) => {
             for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
             await page.locator('#GPriYN').waitFor();
             await page.keyboard.press('Enter');
@@ -114,7 +113,7 @@ for (const { shown, options } of [
 
 // The browser names the print (and the PDF it offers to save) after the page's title.
 test('the base figure prints under the title 元図, and the page has its own title again afterwards', () =>
-    withPage(async (page) => {
+    withPrintingPage(async (page) => {
         for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
         await page.locator('#GPriYN').waitFor();
         await page.keyboard.press('Enter');
@@ -126,7 +125,7 @@ test('the base figure prints under the title 元図, and the page has its own ti
     }));
 
 test('a viewer prints its text as edited, wrapped at the page width, over more pages when long', () =>
-    withPage(async (page, dir) => {
+    withPrintingPage(async (page, dir) => {
         await page.keyboard.press('Alt+h');
         await page.keyboard.press('q');
         await page.locator('#Sousa').waitFor();

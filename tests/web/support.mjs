@@ -3,7 +3,7 @@
 import { chromium } from 'playwright-core';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
@@ -13,6 +13,29 @@ export const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../.
 export const pageFile = process.env.SANSU_WEB_PAGE || join(repository, 'build-web/sansu-zukai.html');
 export const pageUrl = pathToFileURL(pageFile).href;
 const screenshots = join(repository, 'build-web/test-screenshots');
+
+// The design table as the page receives it (written beside the page by scripts/build-web.sh).
+export const design = JSON.parse(readFileSync(join(dirname(pageFile), 'design.json'), 'utf8'));
+export const windowDesign = (name) => design.windows.find((w) => w.name === name);
+
+// How to open and close every window the main window opens, from the design: `via` the menu
+// entries clicked on the way (a menu's title, then its entry), `item` the entry itself, `close`
+// the window's "ｷｬﾝｾﾙ". The windows that go back to the main window come first in the menus'
+// order, the exit confirmation (which ends the program) last; the notes on the program open
+// inside the program information, through its picture button (`inner`).
+const cancelOf = (name) => windowDesign(name).controls.find((c) => c.kind === 'button' && c.text === 'ｷｬﾝｾﾙ').name;
+const menuPaths = windowDesign('Form1').menuBar.flatMap(
+    (title) => (title.items ? title.items.map((item) => [title, item]) : [[title]]));
+const ways = menuPaths.filter((path) => path.at(-1).opens).map((path) => {
+    const entry = path.at(-1);
+    const way = { id: entry.opens, via: path.map((e) => e.name), item: entry.name, close: cancelOf(entry.opens),
+        ends: entry.command === 'askToEnd' };
+    const picture = windowDesign(entry.opens).controls.find((c) => c.kind === 'picturebutton');
+    if (picture) way.inner = { id: 'About', via: `[data-name="${picture.name}"]`, close: cancelOf('About') };
+    return way;
+});
+export const windowWays = [...ways.filter((w) => !w.ends), ...ways.filter((w) => w.ends)];
+export const wayTo = (id) => windowWays.find((w) => w.id === id);
 
 export const twipsPerPixel = 15;
 export const colours = {

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { boardLabel, boardPoint, canvasColours, closeBrowser, colours, launch, openPage, repository, twipsPerPixel,
-    withPage } from './support.mjs';
+    wayTo, withPage } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 const green = [0, 255, 0];
@@ -86,13 +86,13 @@ const page1024x720 = [0, 0, 1024 * 15, 720 * 15];
 
 const windows = [
     { id: 'Syuryo', keys: ['Alt+f', 'e'], caption: '終了', rect: [1740, 1350, 3585, 1290], focus: 'Command1',
-        tabs: ['Command2', 'Command1'], close: 'Command2', controls: [
+        tabs: ['Command2', 'Command1'], controls: [
             ['Label1', '終了します。', [240, 120, 1575, 255]],
             ['Command1', 'Ｏ　Ｋ', [360, 600, 1455, 375]],
             ['Command2', 'ｷｬﾝｾﾙ', [2280, 600, 855, 375]],
         ] },
     { id: 'KelvaOPT', keys: ['Alt+c'], caption: 'オプション', rect: [825, 1305, 7005, 4770], focus: 'Command1',
-        tabs: ['Command2', 'Command3', 'Command4', 'Command5', 'Command6', 'Command1'], close: 'Command6', controls: [
+        tabs: ['Command2', 'Command3', 'Command4', 'Command5', 'Command6', 'Command1'], controls: [
             ['Label15', ruleText, [360, 240, 4935, 1335]],
             ['Frame1', null, [360, 1680, 4935, 2775]],
             ['Command1', 'ＯＫ', [5760, 480, 975, 615]],
@@ -117,24 +117,24 @@ const windows = [
             ['Label14', 'つねに黒', [3720, 2160, 975, 255]],
         ] },
     { id: 'GPriYN', keys: ['Alt', 'ArrowRight', 'ArrowRight', 'Enter'], caption: '元図印刷',
-        rect: [1095, 1485, 4380, 1710], focus: 'Command1', close: 'Command2', controls: [
+        rect: [1095, 1485, 4380, 1710], focus: 'Command1', controls: [
             ['Label1', '等分された元図を印刷しますか？', [360, 240, 3615, 255]],
             ['Command1', 'ＯＫ', [480, 840, 1575, 495]],
             ['Command2', 'ｷｬﾝｾﾙ', [2640, 960, 1335, 375]],
         ] },
     { id: 'help1', keys: ['Alt+h', 'a'], caption: '注意', rect: [390, 1545, 6420, 1650], focus: 'Command1',
-        close: 'Command1', controls: [
+        controls: [
             ['Label1', hintText, [240, 240, 5055, 1095]],
             ['Command1', 'ｷｬﾝｾﾙ', [5400, 120, 855, 615]],
         ] },
     { id: 'Mokuteki', keys: ['Alt+h', 'm'], caption: 'このプログラムの目的', rect: [735, 1605, 5265, 2880],
-        focus: 'Text1', tabs: ['Command1'], close: 'Command1', controls: [
+        focus: 'Text1', tabs: ['Command1'], controls: [
             ['Label1', '『円の面積の求め方』', [120, 120, 2415, 255]],
             ['Text1', purposeText, [240, 600, 4455, 2055]],
             ['Command1', 'ｷｬﾝｾﾙ', [3960, 120, 1095, 375]],
         ] },
     { id: 'Kaihatu', keys: ['Alt+h', 'v'], caption: 'プログラムについて', rect: [405, 615, 6210, 2940],
-        focus: 'Command1', close: 'Command1', controls: [
+        focus: 'Command1', controls: [
             ['Label1', kaihatuText, [600, 600, 4935, 1815]],
             ['Command1', 'ｷｬﾝｾﾙ', [4680, 120, 1215, 375]],
             ['UPbutton', '', [4920, 1800, 480, 480]],
@@ -150,7 +150,7 @@ const windows = [
             print: [5760, 120, 1455, 375], cancel: [7920, 120, 1455, 375] },
     ].map((v) => ({ id: v.id, keys: v.keys, caption: v.caption, rect: page1024x720, focus: 'Text1',
         tabs: ['Command1', 'Command2', 'Text1', 'Command1', 'Command2'],
-        close: 'Command1',
+       
         viewer: true, controls: [
             ['Text1', null, v.text],
             ['Command2', '印　刷', v.print],
@@ -191,7 +191,7 @@ test('every window opens from its menu item with the keyboard, modal, as designe
                 await pressAll(page, ['Escape', 'Escape', 'Tab', 'Escape', 'Escape']);
                 assert.ok((await windowFacts(page, w.id)).open, `${w.id} stays open after Esc`);
             }
-            await page.locator(`#${w.id} [data-name="${w.close}"]`).click();
+            await page.locator(`#${w.id} [data-name="${wayTo(w.id).close}"]`).click();
             await page.locator(`#${w.id}`).waitFor({ state: 'detached' });
             assert.equal(await page.locator('dialog').count(), 0, `no window is left after ${w.id}`);
             assert.match(await boardLabel(page), circleOf3);

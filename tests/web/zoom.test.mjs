@@ -6,7 +6,7 @@
 // y 133 .. 235 of the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
+import { closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, windowWays, withPage } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -183,19 +183,8 @@ async function everyWindow(options, check) {
             await check(page, menu);
             await page.keyboard.press('Escape');
         }
-        const windows = [
-            { id: 'GPriYN', via: ['IDM_GPyn'], close: 'Command2' },
-            { id: 'KelvaOPT', via: ['IDM_Option'], close: 'Command6' },
-            { id: 'help1', via: ['IDM_Help', 'IDM_Atention'], close: 'Command1' },
-            { id: 'Mokuteki', via: ['IDM_Help', 'IDM_Mokuteki'], close: 'Command1' },
-            { id: 'Kaihatu', via: ['IDM_Help', 'IDM_QXKaihatu'], close: 'Command1',
-                inner: { id: 'About', via: '[data-name="PictureButton"]', close: 'Command1' } },
-            { id: 'MyPROG', via: ['IDM_Help', 'IDM_MYprg'], close: 'Command1' },
-            { id: 'Sousa', via: ['IDM_Help', 'IDM_Sousa'], close: 'Command1' },
-            { id: 'Jugyo', via: ['IDM_Help', 'IDM_Jugyo'], close: 'Command1' },
-            { id: 'SaiHaihu', via: ['IDM_Help', 'IDM_Haihu'], close: 'Command1' },
-            { id: 'Syuryo', via: ['IDM_File', 'IDM_Syuryo'] },
-        ];
+        // The exit confirmation comes last and stays: its "Ｏ　Ｋ" shows the farewell.
+        const windows = windowWays.map((w) => (w.ends ? { ...w, close: undefined } : w));
         for (const { id, via, close, inner } of windows) {
             for (const item of via) await page.click(`#${item}`);
             await page.locator(`#${id}`).waitFor();
