@@ -1,5 +1,5 @@
-// Every fixed text of every window shown whole, as both engines' tests read it: the same steps as
-// scripts for the page (Chromium through playwright, WebKit through its WebDriver).
+// Every fixed text of every window shown whole, as every engine's tests read it: the same steps as
+// scripts for the page (Chromium through playwright, WebKit and Firefox as engines.mjs drives them).
 
 // The texts of a window (labels, buttons, captions) that are cut: wider or taller than their box
 // (scrollWidth/Height over clientWidth/Height), or laid out outside it. A label whose text is in
@@ -11,8 +11,8 @@ export const cutTexts = `(id) => {
     for (const e of root.querySelectorAll('.label, button, .caption span')) {
         const style = getComputedStyle(e);
         if (!e.getClientRects().length || !e.textContent.trim() || style.color === style.backgroundColor) continue;
-        // Rectangles in the element's own pixels, as clientWidth is: Chromium reports them zoomed
-        // by the page's zoom, WebKit (which has no currentCSSZoom) does not.
+        // Rectangles in the element's own pixels, as clientWidth is: Chromium and Firefox report
+        // them zoomed by the page's zoom, WebKit (which has no currentCSSZoom) does not.
         const z = e.currentCSSZoom || 1;
         const unzoomed = (r) => ({ left: r.left / z, top: r.top / z, right: r.right / z, bottom: r.bottom / z,
             width: r.width / z, height: r.height / z });
@@ -23,7 +23,10 @@ export const cutTexts = `(id) => {
         const inside = text.left >= box.left + e.clientLeft - 0.5 && text.top >= box.top + e.clientTop - 0.5
             && text.right <= box.left + e.clientLeft + e.clientWidth + 0.5
             && text.bottom <= box.top + e.clientTop + e.clientHeight + 0.5;
-        if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight || !inside)
+        // A line's height is the font's ascent and descent, which Firefox rounds up each (18 px
+        // for a 17 px IPAGothic line, Chromium 17): half a pixel of no ink above and below, which
+        // the range allows for and the whole-pixel scrollHeight rounds up to one.
+        if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight + 1 || !inside)
             cut.push(id + '.' + (e.id || e.dataset.name || e.className) + ' "' + e.textContent + '": text '
                 + text.width.toFixed(1) + ' x ' + text.height.toFixed(1) + ' in ' + e.clientWidth + ' x ' + e.clientHeight);
     }
