@@ -3,7 +3,8 @@
 // gives it, through its WebDriver (WebKitWebDriver, MiniBrowser) under a private Xvfb; and Firefox
 // ESR from Debian (the browser of Debian's desktops), headless, through puppeteer-core over
 // WebDriver BiDi.
-//   open(url, { width, height, title })  a fresh load at that viewport; the title shown or skipped
+//   open(url, { width, height, title })  a fresh load at that viewport; the title shown, or
+//                     skipped where the engine can run a script before the page's own (Firefox)
 //   run(script)       a script body whose `return` is the result (a promise is waited for)
 //   press(chord), click(selector), drag(points)   keys, a click, a drag with the left button
 //   screenshot()      the viewport as a PNG, base64; pdf() the page printed on A4 (null: cannot)
@@ -14,7 +15,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { recordViolations, startXvfb } from './support.mjs';
+import { recordViolations, skipTitle, startXvfb } from './support.mjs';
 
 // Waits for a condition in the page, asking again until it holds or the deadline passes.
 async function until(run, script, what, timeout) {
@@ -100,7 +101,6 @@ export async function webkit() {
     session = created.sessionId;
 
     return {
-        name: 'WebKit',
         run,
         until: (script, what, timeout = 30000) => until(run, script, what, timeout),
         async open(url, { width = 1024, height = 720 } = {}) {
@@ -149,6 +149,8 @@ export async function firefox() {
         browser: 'firefox',
         executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
         headless: true,
+        // However long it takes to start: a first start on a slow machine takes many seconds.
+        timeout: 0,
         // Firefox wants a home of its own; nothing of the user's is read.
         env: { ...process.env, HOME: home },
     });
@@ -159,18 +161,19 @@ export async function firefox() {
     const run = (script) => page.evaluate(`(() => { ${script} })()`);
 
     return {
-        name: 'Firefox',
         run,
         until: (script, what, timeout = 30000) => until(run, script, what, timeout),
         async open(url, { width = 1024, height = 720, title = false } = {}) {
             if (context) await context.close();
             context = await browser.createBrowserContext();
             page = await context.newPage();
+            // Loads and clicks wait as long as they take; conditions have deadlines of their own.
+            page.setDefaultTimeout(0);
             await page.setViewport({ width, height });
             requests = [];
             errors = [];
             await page.evaluateOnNewDocument(recordViolations);
-            if (!title) await page.evaluateOnNewDocument(() => { (globalThis.sansuTestHooks ??= {}).skipTitle = true; });
+            if (!title) await page.evaluateOnNewDocument(skipTitle);
             page.on('request', (request) => {
                 const address = request.url();
                 if (address !== url && !address.startsWith('data:') && !address.startsWith('blob:')) requests.push(address);

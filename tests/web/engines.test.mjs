@@ -258,8 +258,8 @@ const checks = [
     },
 ];
 
-for (const start of [webkit, firefox]) {
-    describe(start.name === 'webkit' ? 'WebKit' : 'Firefox', () => {
+for (const [engineName, start] of [['WebKit', webkit], ['Firefox', firefox]]) {
+    describe(engineName, () => {
         let engine = null;
         before(async () => {
             engine = await start();
