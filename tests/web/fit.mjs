@@ -23,10 +23,7 @@ export const cutTexts = `(id) => {
         const inside = text.left >= box.left + e.clientLeft - 0.5 && text.top >= box.top + e.clientTop - 0.5
             && text.right <= box.left + e.clientLeft + e.clientWidth + 0.5
             && text.bottom <= box.top + e.clientTop + e.clientHeight + 0.5;
-        // A line's height is the font's ascent and descent, which Firefox rounds up each (18 px
-        // for a 17 px IPAGothic line, Chromium 17): half a pixel of no ink above and below, which
-        // the range allows for and the whole-pixel scrollHeight rounds up to one.
-        if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight + 1 || !inside)
+        if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight || !inside)
             cut.push(id + '.' + (e.id || e.dataset.name || e.className) + ' "' + e.textContent + '": text '
                 + text.width.toFixed(1) + ' x ' + text.height.toFixed(1) + ' in ' + e.clientWidth + ' x ' + e.clientHeight);
     }
