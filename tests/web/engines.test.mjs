@@ -16,7 +16,17 @@ import { colours, pageUrl, serve } from './support.mjs';
 const { black, white, red, lightBlue } = colours;
 
 const boardLabel = 'document.getElementById("boardStatus").textContent';
-const firstCircle = (e) => e.until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle', 60000);
+
+// The first circle is drawn, and the browser has delivered its next resize observations of the
+// board: the page's own observer, made earlier, has then fitted the canvas to its laid-out box
+// (until then the canvas may have the size the page gave it before the layout).
+async function firstCircle(e) {
+    await e.until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle', 60000);
+    await e.run(`return new Promise((done) => new ResizeObserver((entries, observer) => {
+        observer.disconnect();
+        done(true);
+    }).observe(document.getElementById('board')))`);
+}
 
 // Colours of the board canvas at points given in twips. Its rectangle is in its own CSS pixels,
 // as the board's twips are: Firefox reports it zoomed by the page's zoom, WebKit (which has no
