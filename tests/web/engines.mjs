@@ -144,10 +144,12 @@ export async function webkit() {
 // with the violations recorded and the title skipped before the page's own scripts run, and every
 // request other than the page's own file seen on the way out.
 export async function firefox() {
+    const executablePath = process.env.FIREFOX || '/usr/bin/firefox-esr';
+    if (!existsSync(executablePath)) throw new Error(`${executablePath} not found (apt-get install firefox-esr, or set FIREFOX)`);
     const home = mkdtempSync(join(tmpdir(), 'sansu-firefox-'));
     const browser = await puppeteer.launch({
         browser: 'firefox',
-        executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+        executablePath,
         headless: true,
         // However long it takes to start: a first start on a slow machine takes many seconds.
         timeout: 0,
