@@ -109,6 +109,17 @@ test('clicks and keys given during a move are handled after it, in order', () =>
         ]);
     }));
 
+// A left drag from x `from` along y through the points `across`: white dots at each, but none
+// between `under`'s two x, where a control lies.
+async function dragAcross(page, { from, y, across, under: [left, right] }) {
+    await page.mouse.move(...(await boardPoint(page, from, y)));
+    await page.mouse.down();
+    for (const x of across) await page.mouse.move(...(await boardPoint(page, x, y)));
+    await page.mouse.up();
+    assert.deepEqual(await canvasColours(page, across.map((x) => [x, y])),
+        across.map((x) => (x > left && x < right ? black : white)));
+}
+
 test('a left drag writes white dots, a right drag rubs them out, nothing lands under a control', () =>
     withPage({}, async (page) => {
         const y = 5700; // below the circle
@@ -122,13 +133,7 @@ test('a left drag writes white dots, a right drag rubs them out, nothing lands u
         assert.deepEqual(await canvasColours(page, [[1725, y]]), [black]);
 
         // Across "もとの円" (240..1335, 720..1215): dots left and right of it, none under it.
-        const across = [60, 150, 450, 750, 1050, 1470, 1560];
-        await page.mouse.move(...(await boardPoint(page, 30, 960)));
-        await page.mouse.down();
-        for (const x of across) await page.mouse.move(...(await boardPoint(page, x, 960)));
-        await page.mouse.up();
-        assert.deepEqual(await canvasColours(page, across.map((x) => [x, 960])),
-            across.map((x) => (x > 240 && x < 1335 ? black : white)));
+        await dragAcross(page, { from: 30, y: 960, across: [60, 150, 450, 750, 1050, 1470, 1560], under: [240, 1335] });
 
         await page.mouse.move(...(await boardPoint(page, 1500, y)));
         await page.mouse.down({ button: 'right' });
@@ -148,15 +153,8 @@ test('a left drag writes white dots, a right drag rubs them out, nothing lands u
 // The labels let the pointer through to the board, but only the board is written on: a drag
 // across "等分数" (2280..3015 × 120..375) leaves dots left and right of it and none under it.
 test('a drag across a label writes nothing under it', () =>
-    withPage({}, async (page) => {
-        const across = [1950, 2100, 2400, 2700, 2950, 3150, 3300];
-        await page.mouse.move(...(await boardPoint(page, 1800, 250)));
-        await page.mouse.down();
-        for (const x of across) await page.mouse.move(...(await boardPoint(page, x, 250)));
-        await page.mouse.up();
-        assert.deepEqual(await canvasColours(page, across.map((x) => [x, 250])),
-            across.map((x) => (x > 2280 && x < 3015 ? black : white)));
-    }));
+    withPage({}, (page) =>
+        dragAcross(page, { from: 1800, y: 250, across: [1950, 2100, 2400, 2700, 2950, 3150, 3300], under: [2280, 3015] })));
 
 // Across the radius at 90° of N = 4 (halfway up, y 2750): red, the outline, red. The last row
 // zooms to 200 % while the page is open (half the CSS pixels, twice the device pixels per CSS
