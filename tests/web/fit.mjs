@@ -1,6 +1,6 @@
 // Every fixed text of every window shown whole, as every engine's tests read it: the same steps as
 // scripts for the page (Chromium through playwright, WebKit and Firefox as engines.mjs drives them).
-import { windowWays } from './support.mjs';
+import {windowWays} from './support.mjs';
 
 // The texts of a window (labels, buttons, captions) that are cut: wider or taller than their box
 // (scrollWidth/Height over clientWidth/Height), or laid out outside it. A label whose text is in
@@ -57,10 +57,12 @@ export const titleCut = `const title = document.getElementById('Form2');
 // Runs the steps with `run(script)` (a script body whose `return` is the result) and
 // `until(script, what)`; returns every cut text, [] when all are whole. The farewell comes last:
 // it shows for 900 ms before the program ends, so it is measured the moment it appears.
-export async function measureEveryWindow(run, until) {
+export async function measureEveryWindow(run, until)
+{
     const cut = [];
     for (const step of windowsToMeasure) {
-        if (step.open) await run(step.open);
+        if (step.open)
+            await run(step.open);
         await until(`return Boolean(document.getElementById('${step.id}'))`, `${step.id} to open`);
         cut.push(...await run(`return (${cutTexts})('${step.id}')`));
         if (step.close) {
@@ -104,5 +106,7 @@ export const shownLines = `(selector) => {
 }`;
 
 // The explanation of the colour options, in its designed lines of 20 full-width characters.
-export const ruleLines = ['色の設定は、等分数が１００未満の時を基', '準にしています。', '１００以上の時は、見づらくなるため、中を',
-    '塗っていた色（中ぬり）を外枠の色（わく', '線）にします。'];
+export const ruleLines = [
+    '色の設定は、等分数が１００未満の時を基', '準にしています。', '１００以上の時は、見づらくなるため、中を',
+    '塗っていた色（中ぬり）を外枠の色（わく', '線）にします。'
+];
