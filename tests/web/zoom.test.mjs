@@ -166,6 +166,27 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
         }));
 }
 
+// An address's ?scale= that the desktop's --scale= would refuse: the page fits its viewport
+// (1024 × 720: z = 1.5) as without one, and the board shows the circle its words say.
+const refusedScales = ['Infinity', '1e308', '9'.repeat(400), '1e-300', '1000', '0.0001', '0x10', '0', '-1', 'NaN', '',
+    '4.5', '2x', '1,5'];
+const lightBlue = '128,128,255';
+
+test('a ?scale= the desktop refuses fits the viewport: the board shows the circle it says it shows', async () => {
+    for (const scale of refusedScales) {
+        await withPage({ width: 1024, height: 720, scale }, async (page) => {
+            const what = `?scale=${scale.length > 20 ? `${scale.slice(0, 8)}… (${scale.length})` : scale}`;
+            const board = await page.locator('#board').boundingBox();
+            assert.deepEqual([board.x, board.y, board.width, board.height], [0, 31.5, 1024, 688.5], `${what}: the board`);
+            // The circle about (120, 254⅓) of the page at z = 1: red up-left of its centre, light
+            // blue below it.
+            const shown = await lookAt(page, ({ colour }, points) => points.map(([x, y]) => colour(x, y)),
+                [[68 * 1.5, 224 * 1.5], [120 * 1.5, 314 * 1.5]]);
+            assert.deepEqual(shown, [red, lightBlue], `${what}: the circle`);
+        });
+    }
+});
+
 // Every window of the program in turn, each opened by a click where a pupil would click (the
 // menu bar, the menu item, the picture button), `check`ed while it is open, and closed by its
 // button: the title first, the menus, the windows, the viewer over the program information,
