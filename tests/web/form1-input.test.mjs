@@ -99,6 +99,23 @@ for (const { keys, ends } of keysDuringAMove) {
         }));
 }
 
+// As on the desktop: the held Ctrl+M opens 目的 once the move is over, and the click on
+// "スタート" held after it reaches nothing, as the main window takes no input behind it.
+test('Ctrl+M and a click on "スタート" during a move: 目的 opens afterwards, and no second move starts behind it', () =>
+    withPage({}, async (page) => {
+        await page.click('#Command1');
+        await waitForBoardLabel(page, moving);
+        await page.keyboard.press('Control+m');
+        await page.click('#Command1');
+        assert.equal(await boardLabel(page), '並べかえの途中', 'the input came after the move');
+        await page.locator('#Mokuteki').waitFor();
+        assert.equal(await boardLabel(page), '3 等分したおうぎ形を並べかえた図');
+        assert.equal(await page.locator('#board').getAttribute('aria-busy'), 'false', 'a move behind 目的');
+        await page.click('#Mokuteki [data-name="Command1"]');
+        await waitForBoardLabel(page, /^円を 3 等分した図/);
+        assert.equal(await page.locator('#board').getAttribute('aria-busy'), 'false');
+    }));
+
 const focusCases = [
     { how: 'Ctrl+M, Esc', focus: 'Command2', keys: ['Control+m'], window: 'Mokuteki', close: ['Escape'] },
     { how: 'Ctrl+E, ｷｬﾝｾﾙ', focus: 'HScroll2', keys: ['Control+e'], window: 'Syuryo',

@@ -107,6 +107,7 @@ export class Form1 {
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,
+            behindModal: () => this.modal,
             moveFocus: (direction) => this.moveFocus(direction),
             programKey: (key) => this.programKey(key)
         });
