@@ -73,7 +73,9 @@ export class Form1 {
         this.modal = false;
         this.ended = false;
         this.altAlone = false;
+        // The window's caption names the program, as the page's title and its one heading.
         document.title = d.caption;
+        byId('programName').textContent = d.caption;
         const client = byId('client');
         client.style.background = d.background || '';
         // The controls on the board, which is a canvas of its own.
