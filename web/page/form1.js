@@ -9,6 +9,7 @@ import {byId} from './dom.js';
 import {HeldInput} from './heldinput.js';
 import {MenuBar} from './menubar.js';
 import {ScrollBar} from './scrollbar.js';
+import {fitTouchAreas} from './touchareas.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./design.js').Design} Design */
@@ -67,6 +68,7 @@ export class Form1 {
     {
         const d = design.window('Form1');
         this.core = core;
+        this.ui = ui;
         this.windows = windows;
         this.keyboardOrder = d.keyboardOrder;
         this.element = byId('Form1');
@@ -275,16 +277,21 @@ export class Form1 {
         this.board.paint();
     }
 
-    // The page's zoom has changed: the board is drawn again at its new size.
+    // The page's zoom has changed: the board is drawn again at its new size, and the touch
+    // areas follow.
     viewportChanged()
     {
-        if (!this.element.hidden)
-            this.board.fit(null);
+        this.ui.windows.zoomed(this.ui.layout.zoom);
+        if (this.element.hidden)
+            return;
+        this.board.fit(null);
+        fitTouchAreas(this.element, this.ui.layout.zoom);
     }
 
     show()
     {
         this.element.hidden = false;
+        fitTouchAreas(this.element, this.ui.layout.zoom);
         this.board.watchSize();
         this.hscroll1.showValue();
         this.hscroll2.showValue();
