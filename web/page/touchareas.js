@@ -103,7 +103,7 @@ export function fitTouchAreas(root, zoom)
     const all = [];
     for (const element of root.querySelectorAll(controls)) {
         const holder = element.closest(holders);
-        if (!(element instanceof HTMLElement) || !holder || !element.checkVisibility())
+        if (!(element instanceof HTMLElement) || !holder || !element.getClientRects().length)
             continue;
         const drawn = designBox(element);
         all.push({ element, drawn, area: {...drawn }, holder: clipBox(holder) });
