@@ -6,7 +6,7 @@
 // y 133 .. 235 of the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
+import { boardLabel, closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -183,6 +183,7 @@ test('a ?scale= the desktop refuses fits the viewport: the board shows the circl
             const shown = await lookAt(page, ({ colour }, points) => points.map(([x, y]) => colour(x, y)),
                 [[68 * 1.5, 224 * 1.5], [120 * 1.5, 314 * 1.5]]);
             assert.deepEqual(shown, [red, lightBlue], `${what}: the circle`);
+            assert.match(await boardLabel(page), /^円を 3 等分した図/, `${what}: what the board says`);
         });
     }
 });
