@@ -15,7 +15,7 @@ const holders = '.client, #client, dialog, #Form1';
 /** @typedef {{ element: HTMLElement, drawn: Box, area: Box, holder: Box }} Control */
 
 /**
- * An element's border box in the design's pixels (Chromium reports it zoomed, WebKit does not).
+ * An element's border box in the design's pixels (Chromium and Firefox report it zoomed, WebKit does not).
  * @param {Element} element
  * @returns {Box}
  */
