@@ -110,11 +110,12 @@ EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
     model.clearBoard();
 }
 
-// The factor the page shows the design at in a viewport of width × height CSS pixels: `pinned`
-// where the address asks for one (a positive number), else the fit.
-EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinned)
+// The factor the page shows the design at in a viewport of width × height CSS pixels: what the
+// address's ?scale= text (`length` bytes at `asked`, the page input) asks for where the desktop's
+// --scale= would take it, else the fit.
+EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, const char* asked, int length)
 {
-    return pinned > 0 ? pinned : zoom::fit(width, height);
+    return zoom::asked(std::string_view(asked, std::size_t(length))).value_or(zoom::fit(width, height));
 }
 
 // Room for `size` bytes the page writes for the export it calls next (a key's name, a file's

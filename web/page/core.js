@@ -10,7 +10,8 @@ import {assetBytes} from './assets.js';
  */
 
 /**
- * Writes bytes, or a text as UTF-8, into the module's page input for the export called next.
+ * Writes bytes, or a text as UTF-8, into the module's page input for the export called next;
+ * where they lie in its memory.
  * @param {Core} core
  * @param {Uint8Array | string} input
  */
@@ -20,6 +21,7 @@ export function putInput(core, input)
     // The memory may grow for the room: its view is taken afterwards.
     const at = core._page_input(bytes.length);
     core.HEAPU8.set(bytes, at);
+    return at;
 }
 
 /**

@@ -12,6 +12,7 @@ import {HeldInput} from './heldinput.js';
 import {keyEndsProgram} from './keys.js';
 import {ProgramEnd} from './programend.js';
 import {ScrollBar} from './scrollbar.js';
+import {fitTouchAreas} from './touchareas.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./design.js').Design} Design */
@@ -39,6 +40,7 @@ export class Form1 {
     {
         const d = design.window('Form1');
         this.core = core;
+        this.ui = ui;
         this.windows = windows;
         this.element = byId('Form1');
         this.modal = false;
@@ -49,10 +51,13 @@ export class Form1 {
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.end.ended,
+            behindModal: () => this.modal,
             moveFocus: (direction) => this.focus.move(direction),
             programKey: (key) => this.programKey(key)
         });
+        // The window's caption names the program, as the page's title and its one heading.
         document.title = d.caption;
+        byId('programName').textContent = d.caption;
         const client = byId('client');
         client.style.background = d.background || '';
         // The controls on the board, which is a canvas of its own.
@@ -205,16 +210,21 @@ export class Form1 {
     // drawing colours as they stand.
     activate() { this.forward(() => this.core._form1_activated()); }
 
-    // The page's zoom has changed: the board is drawn again at its new size.
+    // The page's zoom has changed: the board is drawn again at its new size, and the touch
+    // areas follow.
     viewportChanged()
     {
-        if (!this.element.hidden)
-            this.board.fit(null);
+        this.ui.windows.zoomed(this.ui.layout.zoom);
+        if (this.element.hidden)
+            return;
+        this.board.fit(null);
+        fitTouchAreas(this.element, this.ui.layout.zoom);
     }
 
     show()
     {
         this.element.hidden = false;
+        fitTouchAreas(this.element, this.ui.layout.zoom);
         this.board.watchSize();
         for (const bar of Object.values(this.scrollBars))
             bar.showValue();
