@@ -2,6 +2,8 @@
 // A window of the program in the page: a modal <dialog> with its caption bar from the design over
 // its client area, and the stack of the windows open, which alone takes the keys.
 
+import {fitTouchAreas} from './touchareas.js';
+
 /** @typedef {import('./controls.js').Ui} Ui */
 /** @typedef {import('./layout.js').Rect} Rect */
 
@@ -25,6 +27,14 @@ export class WindowStack {
     }
 
     top() { return this.open[this.open.length - 1]; }
+
+    // The page's zoom has changed: the open windows' touch areas follow.
+    /** @param {number} zoom */
+    zoomed(zoom)
+    {
+        for (const w of this.open)
+            fitTouchAreas(w.dialog, zoom);
+    }
 
     /** @param {KeyboardEvent} e */
     key(e)
@@ -93,6 +103,7 @@ export class ModalWindow {
         { closeBox = false, escape = false, className = '' } = {})
     {
         this.stack = ui.windows;
+        this.layout = ui.layout;
         this.keyboardOrder = keyboardOrder;
         this.dialog = ui.create('dialog', { id: name, className: `window ${className}`.trim() });
         if (background)
@@ -162,6 +173,7 @@ export class ModalWindow {
         document.body.append(this.dialog);
         this.dialog.showModal();
         this.stack.open.push(this);
+        fitTouchAreas(this.dialog, this.layout.zoom);
         const first = focus || this.focusable()[0];
         if (first)
             first.focus();

@@ -27,7 +27,7 @@ declare module 'sansu-core' {
         _form1_view(): number;
         _form1_describe(): number;
         _form1_twipsPerPixel(): number;
-        _form1_zoom(width: number, height: number, pinned: number): number;
+        _form1_zoom(width: number, height: number, asked: number, length: number): number;
 
         // The board's pixels and the figures of a move with their moments (form1core.cpp).
         _board_resize(width: number, height: number, devicePixelRatio: number): void;
