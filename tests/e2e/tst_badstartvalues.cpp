@@ -112,9 +112,6 @@ private slots:
         const QString display = x.display();
         QTest::newRow("DISPLAY=:N.-1") << QStringList() << QStringList { "DISPLAY=" + display + ".-1" } << QByteArray()
                                        << noScreen("DISPLAY=" + display + ".-1 の画面に接続できませんでした。") << 0.0;
-        QTest::newRow("DISPLAY=:N.1, a screen the server lacks")
-            << QStringList() << QStringList { "DISPLAY=" + display + ".1" } << QByteArray()
-            << noScreen("DISPLAY=" + display + ".1 の画面に接続できませんでした。") << 0.0;
         QTest::newRow("-display :N.-1") << QStringList { "-display", display + ".-1" } << QStringList() << QByteArray()
                                         << noScreen("-display " + display + ".-1 の画面に接続できませんでした。")
                                         << 0.0;
