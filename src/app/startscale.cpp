@@ -104,7 +104,7 @@ std::string badFactorMessage(const std::string& value)
 std::string badDpiMessage(const std::string& value)
 {
     return "算数図解：X のリソースの Xft.dpi: " + value
-        + " は使えません。48 から 480 までの数（２倍の画面なら 192）のはずです。\n"
+        + " は使えません。48 から 480 までの数（2 倍の画面なら 192）のはずです。\n"
           "（Xft.dpi は 96 として表示します。）\n";
 }
 

@@ -25,7 +25,7 @@ QString badFactor(const QString& value)
 QString badDpi(const QString& value)
 {
     return "算数図解：X のリソースの Xft.dpi: " + value
-        + " は使えません。48 から 480 までの数（２倍の画面なら 192）のはずです。\n"
+        + " は使えません。48 から 480 までの数（2 倍の画面なら 192）のはずです。\n"
           "（Xft.dpi は 96 として表示します。）\n";
 }
 
