@@ -148,11 +148,16 @@ private slots:
         // The title at the zoom, then the main window, maximised and active.
         const QSize expected(qRound(titleSize.width() * scale), qRound(titleSize.height() * scale));
         QRect title;
-        QVERIFY2(XSession::waitFor([&] {
+        bool shown = false;
+        // A crash ends the wait at once.
+        XSession::waitFor([&] {
             const QString id = x.findWindows("^タイトル$").value(0);
             title = id.isEmpty() ? QRect() : x.windowGeometry(id);
-            return std::abs(title.width() - expected.width()) <= 2 && std::abs(title.height() - expected.height()) <= 2;
-        }),
+            shown
+                = std::abs(title.width() - expected.width()) <= 2 && std::abs(title.height() - expected.height()) <= 2;
+            return shown || program.state() != QProcess::Running;
+        });
+        QVERIFY2(shown,
             qPrintable(QString("no title of %1×%2 (the last seen: %3×%4; the program %5)")
                            .arg(expected.width())
                            .arg(expected.height())
