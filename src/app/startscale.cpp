@@ -9,7 +9,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -17,32 +16,6 @@ namespace startscale {
 
 namespace {
 constexpr std::string_view option = "--scale=";
-
-// Digits, then perhaps a point and more digits ("2", "1.5"), read in one pass whatever its length.
-std::optional<double> plainNumber(std::string_view text)
-{
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? "1" : text.substr(point + 1);
-    auto digits = [](std::string_view part) {
-        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(whole) || !digits(fraction))
-        return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> within(std::string_view text, double low, double high)
-{
-    const std::optional<double> value = plainNumber(text);
-    if (value && *value >= low && *value <= high)
-        return value;
-    return std::nullopt;
-}
 
 void say(const std::string& words)
 {
@@ -62,7 +35,7 @@ Request fromArguments(int argc, char** argv)
         request = {};
         if (value == "fit")
             continue;
-        request.factor = within(value, smallest, largest);
+        request.factor = zoom::asked(value);
         if (!request.factor)
             request.badValue = std::string(value);
     }
@@ -71,12 +44,12 @@ Request fromArguments(int argc, char** argv)
 
 std::optional<double> userFactor(std::string_view value)
 {
-    return within(value, userSmallest, userLargest);
+    return zoom::plainDecimal(value, userSmallest, userLargest);
 }
 
 std::optional<int> dpi(std::string_view value)
 {
-    const std::optional<double> dots = within(value, dpiSmallest, dpiLargest);
+    const std::optional<double> dots = zoom::plainDecimal(value, dpiSmallest, dpiLargest);
     if (!dots)
         return std::nullopt;
     return int(std::lround(*dots));

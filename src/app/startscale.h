@@ -10,9 +10,6 @@
 // multiplies in, is checked here too and handed to Qt as the program reads it (QT_FONT_DPI).
 namespace startscale {
 
-// `--scale=F`.
-constexpr double smallest = 1;
-constexpr double largest = 4;
 // A QT_SCALE_FACTOR of the user's, and Xft.dpi: what real screens give.
 constexpr double userSmallest = 0.25;
 constexpr double userLargest = 8;
@@ -25,14 +22,14 @@ struct Request {
     std::optional<std::string> badValue;
 };
 
-// The last `--scale=F` of the arguments; F is "fit" or a number from 1 to 4.
+// The last `--scale=F` of the arguments; F is "fit" or a factor as `zoom::asked` reads it.
 Request fromArguments(int argc, char** argv);
 
-// A QT_SCALE_FACTOR's value, when it is a number from 0.25 to 8.
+// A QT_SCALE_FACTOR's value, when it is a plain decimal from 0.25 to 8.
 std::optional<double> userFactor(std::string_view value);
 
 // The dots per inch Qt takes from an Xft.dpi value (rounded to whole dots, as Qt does), when it is
-// a number from 48 to 480.
+// a plain decimal from 48 to 480.
 std::optional<int> dpi(std::string_view value);
 
 // Device pixels per logical pixel at that density, as Qt makes it: never below 1.
