@@ -44,6 +44,19 @@ QString drawn(const RecordingSurface& surface, std::size_t from)
         case RecordingSurface::Kind::Circle:
             words << QString("circle %1,%2 r%3 %4").arg(c.x).arg(c.y).arg(c.radius).arg(hex(c.outline));
             break;
+        case RecordingSurface::Kind::Segment:
+            words << QString("segment %1,%2 %3,%4 %5").arg(c.x).arg(c.y).arg(c.x2).arg(c.y2).arg(hex(c.outline));
+            break;
+        case RecordingSurface::Kind::Text:
+            words << QString("text %1,%2 %3×%4 %5 %6 %7")
+                         .arg(c.box.left)
+                         .arg(c.box.top)
+                         .arg(c.box.width)
+                         .arg(c.box.height)
+                         .arg(c.size)
+                         .arg(hex(c.outline))
+                         .arg(QString::fromStdString(c.text));
+            break;
         case RecordingSurface::Kind::Pie:
             break;
         }
