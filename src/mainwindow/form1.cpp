@@ -16,12 +16,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>

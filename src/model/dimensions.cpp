@@ -22,6 +22,7 @@ constexpr double boxMargin = 60;
 // The mark along the arcs: two arcs just outside them, a line two pixels wide.
 constexpr double markInner = 45;
 constexpr double markOuter = 60;
+constexpr double markClearance = 30;
 constexpr double arrowHead = 90;
 // Room between a figure and what names it.
 constexpr double gap = 60;
@@ -87,13 +88,23 @@ void Dimensions::addRow(const FigureSettings& s, bool circleBeside)
     const double left = std::min(topLeft, DownSectorX(s, h) - halfChord);
     const double bottom = cy - lift(s) + r;
     const float up = upDirection(s);
-    for (int i = 0; i < h; ++i)
-        for (const double out : { markInner, markOuter })
-            arcs.push_back({ double(UpSectorX(s, i)), cy, r + out, -placedStart(up, theta), -placedEnd(up, theta),
-                circumferenceYellow });
+    const double c = chord(s);
+    for (const double out : { markInner, markOuter }) {
+        // Where neighbouring arcs meet at an angle (few sectors), a mark just outside one arc would
+        // reach into its neighbour: it ends where it comes within markClearance of the neighbour's arc.
+        const double rho = r + out, reach = r + markClearance;
+        const double cosine = (rho * rho + c * c - reach * reach) / (2 * rho * c);
+        const float inset = cosine < 1 ? float(std::acos(cosine)) : 0.0f;
+        for (int i = 0; i < h; ++i) {
+            const float from = i > 0 ? std::max(-placedStart(up, theta), inset) : -placedStart(up, theta);
+            const float to
+                = i < h - 1 ? std::min(-placedEnd(up, theta), float(std::numbers::pi) - inset) : -placedEnd(up, theta);
+            arcs.push_back({ double(UpSectorX(s, i)), cy, rho, from, to, circumferenceYellow });
+        }
+    }
 
     // The height, tip to arc, left of the row; its name beside the arrow's upper part.
-    const double heightX = left - 45;
+    const double heightX = left - 75;
     addArrow(heightX, cy - r, heightX, cy, radiusGreen);
     const double radiusWidth = textWidth(design::radiusLabel, textSize);
     texts.push_back({ { heightX - 30 - radiusWidth, cy - r + 50, radiusWidth, boxHeight }, textSize, radiusGreen,

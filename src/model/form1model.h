@@ -71,7 +71,6 @@ private:
     void redrawCircle();
     void drawDimensions();
 
-
     FigureSettings& settings;
     Surface& board;
     ::MoveMode mode = MoveMode::Normal;

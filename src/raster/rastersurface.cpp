@@ -98,7 +98,8 @@ void RasterSurface::text(const TextRect& box, double size, Colour colour, std::s
         return;
     const double k = dpr * units::pixelsPerTwip;
     const int left = int(std::lround(box.left * k)), top = int(std::lround(box.top * k));
-    const int right = int(std::lround((box.left + box.width) * k)), bottom = int(std::lround((box.top + box.height) * k));
+    const int right = int(std::lround((box.left + box.width) * k)),
+              bottom = int(std::lround((box.top + box.height) * k));
     TextRenderer::Mask mask = texts->render(utf8, size * k);
     const double fitted = fittedTextSize(size * k, mask.width, right - left);
     if (fitted < size * k)

@@ -21,14 +21,15 @@ QString text(std::string_view s)
 QString QtSaveDialog::chooseFile(QWidget* parent, const QString& proposed)
 {
     // The question before replacing is the program's own, so it reads as its other messages do.
-    return QFileDialog::getSaveFileName(parent, text(design::savePictureCaption), proposed,
-        text(design::pictureFilter), nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, text(design::savePictureCaption), proposed, text(design::pictureFilter),
+        nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
 }
 
 bool QtSaveDialog::confirmReplace(QWidget* parent, const QString& path)
 {
-    return QMessageBox::question(parent, applicationTitle(), text(design::replaceQuestion).arg(QFileInfo(path).fileName()),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(parent, applicationTitle(),
+               text(design::replaceQuestion).arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
         == QMessageBox::Yes;
 }
 

@@ -14,7 +14,7 @@ EM_JS(void, sansu_textMaskSize, (const char* utf8, double pixelSize, int* size),
     HEAP32[(size >> 2) + 1] = mask ? mask.height : 0;
 });
 
-EM_JS(void, sansu_textMaskCopy, (std::uint8_t* out), {
+EM_JS(void, sansu_textMaskCopy, (std::uint8_t * out), {
     const mask = Module['sansuLastMask'];
     if (mask)
         HEAPU8.set(mask.coverage, out);

@@ -88,7 +88,8 @@ void SvgSurface::text(const TextRect& box, double size, Colour colour, std::stri
     for (const char c : utf8)
         escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
     paths += "<text x=\"" + number(box.left + box.width / 2) + "\" y=\"" + number(box.top + box.height / 2)
-        + "\" font-size=\"" + number(size) + "\" text-anchor=\"middle\" dominant-baseline=\"central\" stroke=\"none\" fill=\"" + hex(colour) + "\">"
+        + "\" font-size=\"" + number(size)
+        + "\" text-anchor=\"middle\" dominant-baseline=\"central\" stroke=\"none\" fill=\"" + hex(colour) + "\">"
         + escaped + "</text>\n";
     right = std::max(right, box.left + box.width);
     bottom = std::max(bottom, box.top + box.height);

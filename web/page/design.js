@@ -74,7 +74,10 @@ export class Design {
     /** @param {Core} core */
     constructor(core)
     {
-        /** @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, pictureFileName: string, windows: WindowDesign[] }} */
+        /**
+         * @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, pictureFileName: string, windows:
+         *     WindowDesign[] }}
+         */
         const table = JSON.parse(core.UTF8ToString(core._design_json()));
         // The title of every message box, what one says when printing fails, and the title the
         // base figure is printed under.
