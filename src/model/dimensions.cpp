@@ -69,7 +69,8 @@ void Dimensions::addCircle(const FigureSettings& s)
     texts.push_back({ { cx + r + 45, cy + 150, textWidth(design::radiusLabel, textSize), boxHeight }, textSize,
         radiusGreen, design::radiusLabel });
     // The arcs of the upper half, from sector 0's first radius to the last upper sector's end.
-    const float from = -sectorStart(0, theta), to = -sectorEnd(h - 1, theta);
+    // Sector 0's start is +0.001 by the sector rule (no radius); the last upper end is negative.
+    const float from = sectorStart(0, theta), to = -sectorEnd(h - 1, theta);
     for (const double out : { markInner, markOuter })
         arcs.push_back({ cx, cy, r + out, from, to, circumferenceYellow });
     texts.push_back(

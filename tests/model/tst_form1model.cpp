@@ -313,6 +313,50 @@ private slots:
                 "半径 × 3.14"));
     }
 
+    // The marks along the upper arcs of 3 sectors: on the circle two arcs 3 and 4 pixels outside it
+    // from sector 0's first radius to sector 1's end; on the row the same outside each upper
+    // sector, ending where the two arcs meet at an angle so that no mark reaches the other sector.
+    void dimensionArcs()
+    {
+        struct Arc {
+            double x, y, radius;
+            float start, end;
+        };
+        const Arc circle[] = {
+            { 1800, 3500, 1545, 0.001f, 4.187787f },
+            { 1800, 3500, 1560, 0.001f, 4.187787f },
+        };
+        const Arc row[] = {
+            { 8300, 3500, 1545, 0.5235983f, 2.5802599f },
+            { 5702, 3500, 1545, 0.5613328f, 2.6179917f },
+            { 8300, 3500, 1560, 0.5235983f, 2.5757783f },
+            { 5702, 3500, 1560, 0.5658144f, 2.6179917f },
+        };
+        // The circle's, the row's, then (after もとの円) the row's and the circle's again.
+        std::vector<Arc> expected(std::begin(circle), std::end(circle));
+        expected.insert(expected.end(), std::begin(row), std::end(row));
+        expected.insert(expected.end(), std::begin(row), std::end(row));
+        expected.insert(expected.end(), std::begin(circle), std::end(circle));
+        Window w;
+        w.run("dimensions");
+        w.run("start");
+        w.run("circle");
+        std::vector<RecordingSurface::Call> marks;
+        for (const RecordingSurface::Call& c : w.board.calls)
+            if (c.kind == RecordingSurface::Kind::Pie && c.outline == 0x00FFFF)
+                marks.push_back(c);
+        QCOMPARE(marks.size(), expected.size());
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Arc& e = expected[i];
+            const RecordingSurface::Call& m = marks[i];
+            QCOMPARE(m.x, e.x);
+            QCOMPARE(m.y, e.y);
+            QCOMPARE(m.radius, e.radius);
+            QVERIFY2(std::abs(m.start - e.start) < 2e-6f && std::abs(m.end - e.end) < 2e-6f,
+                qPrintable(QString("mark %1: %2 .. %3").arg(i).arg(m.start, 0, 'f', 7).arg(m.end, 0, 'f', 7)));
+        }
+    }
+
     // "もとの円" beside a named row: the row's names come off, the circle is drawn, and both are
     // named again, the formula now below the circle.
     void originalCircleBesideANamedRow()
