@@ -108,7 +108,7 @@ void Dimensions::addRow(const FigureSettings& s, bool circleBeside)
     const double heightX = left - 75;
     addArrow(heightX, cy - r, heightX, cy, radiusGreen);
     const double radiusWidth = textWidth(design::radiusLabel, textSize);
-    texts.push_back({ { heightX - 30 - radiusWidth, cy - r + 50, radiusWidth, boxHeight }, textSize, radiusGreen,
+    texts.push_back({ { heightX - gap - radiusWidth, cy - r + 50, radiusWidth, boxHeight }, textSize, radiusGreen,
         design::radiusLabel });
 
     // The length, along the top edge above the mark, named above it.

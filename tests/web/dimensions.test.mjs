@@ -3,10 +3,9 @@
 // download whose PNG is the canvas's pixels.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import {
-    boardLabel, closeBrowser, launch, repository, waitForBoardLabel, withPage,
+    boardLabel, closeBrowser, launch, saveScreenshot, twipsPerPixel, waitForBoardLabel, withPage,
 } from './support.mjs';
 
 before(launch);
@@ -56,7 +55,89 @@ test('the finished row of 250 sectors at 1920 × 1080, fitted, reads its height,
         await finishMove(page, false);
         assert.equal(await boardLabel(page),
             '250 等分したおうぎ形を並べかえた図、たて 半径、よこ 円周の半分、円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14');
-        mkdirSync('/work/wt/shots', { recursive: true });
-        await page.screenshot({ path: '/work/wt/shots/page-250-band-1920x1080.png' });
+        await saveScreenshot(page, 'dimensions-250-1920x1080');
+    });
+});
+
+// How many canvas pixels of a colour lie in a box given in twips.
+function inkIn(page, [left, top, width, height], [r, g, b]) {
+    return page.evaluate(([box, colour, twipsPerPixel]) => {
+        const canvas = document.getElementById('board');
+        const k = canvas.width / canvas.getBoundingClientRect().width / twipsPerPixel;
+        const x = Math.floor(box[0] * k), y = Math.floor(box[1] * k);
+        const d = canvas.getContext('2d').getImageData(x, y, Math.ceil(box[2] * k), Math.ceil(box[3] * k)).data;
+        let n = 0;
+        for (let i = 0; i < d.length; i += 4) n += d[i] === colour[0] && d[i + 1] === colour[1] && d[i + 2] === colour[2];
+        return n;
+    }, [[left, top, width, height], [r, g, b], twipsPerPixel]);
+}
+
+const green = [128, 255, 128], yellow = [255, 255, 0], white = [255, 255, 255];
+
+// The boxes of the row of 3 as the module places them (the model's test has them too).
+const namesOf3 = [
+    { what: '半径', box: [3728, 2050, 540, 300], colour: green, clear: ['above', 'below'] },
+    { what: '円周の半分', box: [6371, 1430, 1260, 300], colour: yellow, clear: ['above'] },
+    { what: 'the formula', box: [3000, 4415, 6540, 300], colour: white, clear: ['above', 'below'] },
+];
+
+for (const simple of [false, true]) {
+    test(`the row of 3 after the ${simple ? 'simple' : 'normal'} move is named where the module says, and plain again when the names come off`, async () => {
+        await withPage({}, async (page) => {
+            await fastest(page);
+            const plainCircle = await canvasPixels(page);
+            await toggleDimensions(page);
+            assert.equal(await page.locator('#IDM_Sunpou').getAttribute('role'), 'menuitemcheckbox');
+            assert.equal(await page.locator('#IDM_Sunpou').getAttribute('aria-label'), '寸法を表示');
+            assert.notDeepEqual(await canvasPixels(page), plainCircle);
+            await toggleDimensions(page);
+            assert.deepEqual(await canvasPixels(page), plainCircle);
+            await toggleDimensions(page);
+            await finishMove(page, simple);
+            for (const { what, box, colour } of namesOf3)
+                assert.ok(await inkIn(page, box, colour) > 20, `${what} is not in its box`);
+            // Nothing of a name reaches out of its box into the empty board beside it (the arrow
+            // below 円周の半分 is its own).
+            for (const { what, box, colour, clear } of namesOf3) {
+                const [left, top, width, height] = box;
+                const strips = { above: [left, top - 90, width, 75], below: [left, top + height + 15, width, 75] };
+                for (const side of clear)
+                    assert.equal(await inkIn(page, strips[side], colour), 0, `${what} leaks out of its box ${side}`);
+            }
+            await toggleDimensions(page);
+            assert.equal(await page.locator('#IDM_Sunpou').getAttribute('aria-checked'), 'false');
+            assert.equal(await boardLabel(page), '3 等分したおうぎ形を並べかえた図');
+            for (const { what, box, colour } of namesOf3)
+                assert.equal(await inkIn(page, box, colour), 0, `${what} is still there`);
+        });
+    });
+}
+
+test('黒板を画像で保存 downloads 黒板.png, the canvas\'s own pixels', async () => {
+    await withPage({ deviceScaleFactor: 2 }, async (page) => {
+        await toggleDimensions(page);
+        const canvas = await canvasPixels(page);
+        const download = page.waitForEvent('download');
+        await page.locator('#IDM_File').click();
+        await page.locator('#IDM_GazouHozon').click();
+        const file = await download;
+        assert.equal(file.suggestedFilename(), '黒板.png');
+        const png = readFileSync(await file.path());
+        assert.deepEqual([...png.subarray(1, 4)].map((c) => String.fromCharCode(c)).join(''), 'PNG');
+        const decoded = await page.evaluate(async (base64) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+            const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = c.getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+            let text = '';
+            for (let i = 0; i < d.length; i += 4096) text += String.fromCharCode(...d.subarray(i, i + 4096));
+            return { width: bitmap.width, height: bitmap.height, rgba: btoa(text) };
+        }, png.toString('base64'));
+        assert.equal(decoded.width, canvas.width);
+        assert.equal(decoded.height, canvas.height);
+        assert.ok(decoded.rgba === canvas.rgba, 'the picture differs from the canvas');
     });
 });
