@@ -70,7 +70,8 @@ void RasterSurface::circle(double x, double y, double radius, Colour outline)
     drawFigure(x, y, radius, outline, true, 0, 0);
 }
 
-// Every pixel whose centre lies within half a line of the segment (the same band as a radius).
+// Every pixel whose centre lies within half a line of the segment, its ends included, in bands
+// half-open like a radius's so that the line is exactly as wide and as long as asked.
 void RasterSurface::segment(double x1, double y1, double x2, double y2, Colour colour)
 {
     const double k = dpr * units::pixelsPerTwip;
@@ -86,9 +87,12 @@ void RasterSurface::segment(double x1, double y1, double x2, double y2, Colour c
         return;
     const std::uint32_t pixel = opaque(colour);
     for (int py = box.top; py < box.bottom; ++py)
-        for (int px = box.left; px < box.right; ++px)
-            if (onRadius({ px + 0.5 - ax, py + 0.5 - ay }, u, length + half, half))
+        for (int px = box.left; px < box.right; ++px) {
+            const Vec p { px + 0.5 - ax, py + 0.5 - ay };
+            const double along = p.x * u.x + p.y * u.y, across = cross(u, p);
+            if (along > -half && along <= length + half && across > -half && across <= half)
                 buffer[std::size_t(py) * w + px] = pixel;
+        }
     markDirty(box);
 }
 
