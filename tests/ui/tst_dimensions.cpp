@@ -173,7 +173,8 @@ private slots:
             QCOMPARE(dimensions.texts.size(), circleToo ? std::size_t(5) : std::size_t(3));
             checkBoxes(dimensions.texts, plain.image, zoom, scene);
 
-            // Each text's ink lies in its box, and there is some.
+            // Each text's ink lies in its box, and there is some; set to fit, it leaves the box's
+            // outer columns empty (clipped, it would run into them).
             Picture texts(zoom);
             TextsOnly only(*texts.surface);
             dimensions.draw(only);
@@ -182,6 +183,11 @@ private slots:
             for (const Dimensions::Text& t : dimensions.texts) {
                 const int here = nonBlackIn(ink, pixels(twips(t.box), zoom));
                 QVERIFY2(here > 20 * zoom * zoom, qPrintable(QString(scene) + ": a text without ink"));
+                const QRect area = pixels(twips(t.box), zoom);
+                QVERIFY2(nonBlackIn(ink, QRect(area.left(), area.top(), 1, area.height()))
+                            + nonBlackIn(ink, QRect(area.right(), area.top(), 1, area.height()))
+                        == 0,
+                    qPrintable(QString(scene) + ": a text wider than its box"));
                 inBoxes += here;
             }
             QCOMPARE(nonBlackIn(ink, ink.rect()), inBoxes);
