@@ -81,8 +81,9 @@ private slots:
     void initTestCase()
     {
         // Open to the unprivileged user, so that only the locked folder below is shut to it.
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::ExeOther));
     }
 
     void init()
@@ -200,8 +201,9 @@ private slots:
     {
         const QString locked = folder.filePath("locked");
         QVERIFY(QDir().mkdir(locked));
-        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(locked,
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                | QFile::ExeOther));
         const QImage before = board()->picture();
         const QString path = locked + "/黒板.png";
         dialog.files.push_back(path);
