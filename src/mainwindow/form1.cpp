@@ -9,17 +9,21 @@
 #include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "resources/pictures.h"
+#include "widgets/messagebox.h"
 #include "widgets/uistyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 
 #include <functional>
@@ -30,6 +34,11 @@ namespace {
 const design::Window& form1Design()
 {
     return design::window("Form1");
+}
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 // A label on the board lets the pointer through, so that writing with the mouse goes on over it.
@@ -44,6 +53,7 @@ QLabel* boardLabel(QWidget* board, const char* name)
 void nameAction(QAction* action, const design::MenuEntry& entry)
 {
     action->setObjectName(entry.name);
+    action->setCheckable(entry.checkable);
     if (*entry.shortcut)
         action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
 }
@@ -152,6 +162,12 @@ void Form1::connectMenus()
         case design::Command::AskToEnd:
             connect(action, &QAction::triggered, this, &Form1::exitRequested);
             break;
+        case design::Command::ToggleDimensions:
+            connect(action, &QAction::triggered, this, [this] { model->toggleDimensions(); });
+            break;
+        case design::Command::SavePicture:
+            connect(action, &QAction::triggered, this, &Form1::savePicture);
+            break;
         case design::Command::Open: {
             const std::string_view opens = entry.opens;
             connect(action, &QAction::triggered, this, [this, opens] { openWindow(opens); });
@@ -217,17 +233,43 @@ void Form1::activated()
     model->activated();
 }
 
+void Form1::savePicture()
+{
+    // What the board shows now: the dialog does not redraw it.
+    const QImage picture = boardWidget->picture();
+    QString path = saveDialog->chooseFile(this, picturesFolder() + '/' + text(design::pictureFileName));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".png";
+    if (QFileInfo::exists(path) && !saveDialog->confirmReplace(this, path))
+        return;
+    // Written beside the old file and renamed over it at the end, so a failure leaves it whole.
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = text(design::saveFolderNotWritable);
+    else if (!picture.save(&file, "PNG") || !file.commit())
+        reason = text(design::saveWriteFailed);
+    if (reason.isEmpty())
+        return;
+    MessageBox& box = messageBox ? *messageBox : platformMessageBox();
+    box.tell(this, text(design::saveFailed) + '\n' + QDir::toNativeSeparators(path) + '\n' + reason);
+}
+
 void Form1::showModel()
 {
     const Form1View view = model->view();
-    for (const auto& [name, text] : view.texts)
-        boardWidget->findChild<QLabel*>(QString::fromStdString(name))->setText(QString::fromStdString(text));
+    for (const auto& [name, shown] : view.texts)
+        boardWidget->findChild<QLabel*>(QString::fromStdString(name))->setText(QString::fromStdString(shown));
     for (const auto& [name, value] : view.values)
         boardWidget->findChild<QScrollBar*>(QString::fromStdString(name))->setValue(value);
+    for (const auto& [name, checked] : view.checked)
+        findChild<QAction*>(QString::fromStdString(name))->setChecked(checked);
     // A move's end is announced after the board reads as idle again, its start once it is busy.
     if (!view.moving)
         boardWidget->setBusy(false);
-    boardWidget->setContent(view.content);
+    boardWidget->setContent(view.content, QString::fromStdString(view.description));
     if (view.moving)
         boardWidget->setBusy(true);
 }

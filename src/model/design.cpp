@@ -79,6 +79,17 @@ const std::array form1Controls {
 
 const std::array form1Menu {
     MenuEntry { .name = "IDM_File", .caption = "ファイル(&F)" },
+    MenuEntry { .name = "IDM_Sunpou",
+        .level = 1,
+        .caption = "寸法を表示(&D)",
+        .command = Command::ToggleDimensions,
+        .checkable = true,
+        .accessibleName = "寸法を表示" },
+    MenuEntry { .name = "IDM_GazouHozon",
+        .level = 1,
+        .caption = "黒板を画像で保存(&S)…",
+        .command = Command::SavePicture,
+        .accessibleName = "黒板を画像で保存" },
     MenuEntry { .name = "IDM_HSP1", .level = 1 },
     MenuEntry { .name = "IDM_Syuryo",
         .level = 1,
@@ -556,7 +567,8 @@ std::string menuJson(const MenuEntry& m)
 {
     return json::object({ { "name", quoted(m.name) }, { "level", std::to_string(m.level) },
         { "caption", quoted(m.caption) }, { "shortcut", quoted(m.shortcut) },
-        { "command", quoted(commandName(m.command)) }, { "opens", quoted(m.opens) } });
+        { "command", quoted(commandName(m.command)) }, { "opens", quoted(m.opens) },
+        { "checkable", boolean(m.checkable) }, { "accessibleName", quoted(m.accessibleName) } });
 }
 
 std::string menuBarEntryJson(const MenuEntry& m)
@@ -679,6 +691,10 @@ const char* commandName(Command command)
         return "clearBoard";
     case Command::AskToEnd:
         return "askToEnd";
+    case Command::ToggleDimensions:
+        return "toggleDimensions";
+    case Command::SavePicture:
+        return "savePicture";
     case Command::None:
         break;
     }
@@ -691,7 +707,8 @@ std::string json()
         { "closeBoxName", quoted(closeBoxName) }, { "messageOk", quoted(messageOk) },
         { "endedTitle", quoted(endedTitle) }, { "endedHint", quoted(endedHint) } });
     return json::object({ { "messageTitle", quoted(messageTitle) }, { "printFailed", quoted(printFailed) },
-        { "baseFigureJob", quoted(baseFigureJob) }, { "texts", texts }, { "windows", list(windows(), windowJson) } });
+        { "baseFigureJob", quoted(baseFigureJob) }, { "pictureFileName", quoted(pictureFileName) }, { "texts", texts },
+        { "windows", list(windows(), windowJson) } });
 }
 
 } // namespace design

@@ -74,9 +74,10 @@ struct Line {
     int width = 1;
 };
 
-// What a menu entry does: shows the window it names modally, clears the board, or asks whether
-// to end the program (the window it names is that question).
-enum class Command { None, Open, ClearBoard, AskToEnd };
+// What a menu entry does: shows the window it names modally, clears the board, asks whether to
+// end the program (the window it names is that question), names the dimensions on the board or
+// takes them off, or saves the board as a picture.
+enum class Command { None, Open, ClearBoard, AskToEnd, ToggleDimensions, SavePicture };
 
 // An entry of the menu bar (level 0) or of the submenu of the entry before it (level 1).
 struct MenuEntry {
@@ -88,6 +89,10 @@ struct MenuEntry {
     Command command = Command::None;
     // The window the entry shows modally; "" for a submenu, a separator or a command of its own.
     const char* opens = "";
+    // An entry that is checked or not, each choice its own command; unchecked at the start.
+    bool checkable = false;
+    // What assistive technology reads where the caption alone would not say it; "" reads the caption.
+    const char* accessibleName = "";
 };
 
 struct Window {
@@ -125,6 +130,24 @@ constexpr std::string_view messageOk = "OK";
 constexpr std::string_view endedTitle = "算数「図解」は終了しました。";
 constexpr std::string_view endedHint = "もう一度使うときは、ページを読みこみ直してください。";
 
+// What "寸法を表示(&D)" writes on the board, and the words the board's description adds for it.
+constexpr std::string_view radiusLabel = "半径";
+constexpr std::string_view halfCircumferenceLabel = "円周の半分";
+constexpr std::string_view areaFormula = "円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14";
+constexpr std::string_view circleDimensionsWords = "半径と円周の半分にしるし";
+constexpr std::string_view rowDimensionsWords = "たて 半径、よこ 円周の半分";
+
+// "黒板を画像で保存(&S)…": the file dialog's caption, the name it proposes, its filter, the
+// question before a file is replaced (%1 its name) and what a failure says (the file's path and
+// the reason follow).
+constexpr std::string_view savePictureCaption = "黒板を画像で保存";
+constexpr std::string_view pictureFileName = "黒板.png";
+constexpr std::string_view pictureFilter = "PNG 画像 (*.png)";
+constexpr std::string_view replaceQuestion = "「%1」はもうあります。置きかえますか？";
+constexpr std::string_view saveFailed = "画像を保存できませんでした。";
+constexpr std::string_view saveFolderNotWritable = "このフォルダには書きこめません。";
+constexpr std::string_view saveWriteFailed = "書きこみのとちゅうで失敗しました。ディスクがいっぱいかもしれません。";
+
 std::span<const Window> windows();
 // The window of that name, the control of that name in a window. A name the table lacks is a
 // fault of the program: it stops, naming what it asked for.
@@ -147,20 +170,22 @@ std::vector<MenuTitle> menuBar(const Window& window);
 // The control that has the focus when the window opens: the first of the keyboard order; "" for
 // none.
 std::string firstFocus(const Window& window);
-// What a command is called in JSON ("open", "clearBoard", "askToEnd", "").
+// What a command is called in JSON ("open", "clearBoard", "askToEnd", "toggleDimensions",
+// "savePicture", "").
 const char* commandName(Command command);
 
 // Every window as one JSON object:
-// { "messageTitle", "printFailed", "baseFigureJob", "texts": { "menuBar", "closeBox",
-//   "closeBoxName", "messageOk", "endedTitle", "endedHint" }, "windows": [ { "name", "caption",
+// { "messageTitle", "printFailed", "baseFigureJob", "pictureFileName", "texts": { "menuBar",
+//   "closeBox", "closeBoxName", "messageOk", "endedTitle", "endedHint" }, "windows": [ { "name", "caption",
 //   "rect": [l, t, w, h], "background": "#rrggbb" | null, "frameless", "maximised",
 //   "accessibleName", "fileName", "font", "controls": [ { "name", "kind", "text", "rect", "parent",
 //   "background", "textColour", "tab", "accessibleName", "accessibleDescription",
 //   "range": [min, max, small, large] | null, "font": { "face", "points", "bold", "pixels" } | null,
 //   "wraps", "buddy" } ], "lines": [ { "name", "parent", "from": [x, y], "to": [x, y], "colour",
-//   "width" } ], "menu": [ { "name", "level", "caption", "shortcut", "command", "opens" } ],
-//   "menuBar": [ the entries of level 0 as in "menu", with "separator" and, for a submenu,
-//   "items": [ its entries, the same ] ], "keyboardOrder": [names], "firstFocus" } ] }
+//   "width" } ], "menu": [ { "name", "level", "caption", "shortcut", "command", "opens",
+//   "checkable", "accessibleName" } ], "menuBar": [ the entries of level 0 as in "menu", with
+//   "separator" and, for a submenu, "items": [ its entries, the same ] ], "keyboardOrder": [names],
+//   "firstFocus" } ] }
 std::string json();
 
 } // namespace design

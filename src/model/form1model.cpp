@@ -3,6 +3,7 @@
 #include "animation/moves.h"
 #include "figure/sectors.h"
 #include "model/design.h"
+#include "model/dimensions.h"
 
 #include <algorithm>
 
@@ -19,6 +20,15 @@ constexpr int f1Key = 0x70;
 const design::Window& form1Design()
 {
     return design::window("Form1");
+}
+
+// The menu entry that names the dimensions on the board, as the design names it.
+std::string dimensionsEntry()
+{
+    for (const design::MenuEntry& entry : form1Design().menu)
+        if (entry.command == design::Command::ToggleDimensions)
+            return entry.name;
+    return "";
 }
 
 // Whether a point in twips lies under one of the window's controls (the board is none).
@@ -99,6 +109,7 @@ void Form1Model::moveShown()
         return;
     inMove = false;
     show(BoardScene::Rearranged);
+    drawDimensions();
     changed();
 }
 
@@ -110,10 +121,33 @@ void Form1Model::toggleMoveMode()
 
 void Form1Model::originalCircle()
 {
+    // The names move with the new circle beside the row: the old ones come off first.
+    if (shown.dimensions)
+        Dimensions::of(shown.scene, settings).erase(board);
     settings.SetColors();
     DrawDividedCircle(board, settings);
     const bool rowStands = shown.scene == BoardScene::Rearranged || shown.scene == BoardScene::RearrangedAndCircle;
     show(rowStands ? BoardScene::RearrangedAndCircle : BoardScene::DividedCircle, shown.writing);
+    drawDimensions();
+    changed();
+}
+
+void Form1Model::toggleDimensions()
+{
+    dimensionsOn = !dimensionsOn;
+    if (inMove) {
+        changed();
+        return;
+    }
+    if (dimensionsOn) {
+        drawDimensions();
+    } else if (shown.dimensions) {
+        Dimensions::of(shown.scene, settings).erase(board);
+        // The circle's radius is named on the circle itself: the circle is drawn again over it.
+        if (shown.scene == BoardScene::DividedCircle || shown.scene == BoardScene::RearrangedAndCircle)
+            DrawDividedCircle(board, settings);
+        show(shown.scene, shown.writing);
+    }
     changed();
 }
 
@@ -175,7 +209,8 @@ bool Form1Model::endsProgram(std::string_view key, bool shift, bool ctrl, bool a
 Form1View Form1Model::view() const
 {
     return { { { "Label1", sectorCountText() }, { "Label3", moveModeText() } },
-        { { "HScroll1", settings.SectorCount() }, { "HScroll2", settings.DelayCount } }, shown, description(), inMove };
+        { { "HScroll1", settings.SectorCount() }, { "HScroll2", settings.DelayCount } },
+        { { dimensionsEntry(), dimensionsOn } }, shown, description(), inMove };
 }
 
 void Form1Model::changed()
@@ -190,10 +225,23 @@ std::string Form1Model::sectorCountText() const
     return std::to_string(settings.SectorCount());
 }
 
+std::string Form1Model::description() const
+{
+    std::string text = describeBoard(shown);
+    if (!shown.dimensions)
+        return text;
+    if (shown.scene == BoardScene::Rearranged || shown.scene == BoardScene::RearrangedAndCircle)
+        text += "、" + std::string(design::rowDimensionsWords) + "、" + std::string(design::areaFormula);
+    if (shown.scene == BoardScene::DividedCircle || shown.scene == BoardScene::RearrangedAndCircle)
+        text += "、" + std::string(design::circleDimensionsWords);
+    return text;
+}
+
 void Form1Model::show(BoardScene scene, bool writing)
 {
+    const bool named = dimensionsOn && !inMove && scene != BoardScene::Empty && scene != BoardScene::Moving;
     shown = { scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine, settings.UpperFill,
-        settings.LowerFill, writing };
+        settings.LowerFill, writing, named };
 }
 
 void Form1Model::redrawCircle()
@@ -201,4 +249,13 @@ void Form1Model::redrawCircle()
     board.clear();
     DrawDividedCircle(board, settings);
     show(BoardScene::DividedCircle);
+    drawDimensions();
+}
+
+void Form1Model::drawDimensions()
+{
+    if (!dimensionsOn || inMove)
+        return;
+    Dimensions::of(shown.scene, settings).draw(board);
+    show(shown.scene, shown.writing);
 }

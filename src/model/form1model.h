@@ -21,11 +21,13 @@ enum class MoveMode : std::int16_t {
 // The text the mode label shows for a mode.
 std::string moveModeCaption(MoveMode mode);
 
-// What the main window shows: each label's text and each scroll bar's value by the design's
-// control name, the board's content and its description, and whether a move runs.
+// What the main window shows: each label's text, each scroll bar's value and each checkable
+// menu entry's check by the design's name, the board's content and its description, and whether a move runs.
 struct Form1View {
     std::vector<std::pair<std::string, std::string>> texts;
     std::vector<std::pair<std::string, int>> values;
+    // Each checkable menu entry by its name, checked or not.
+    std::vector<std::pair<std::string, bool>> checked;
     BoardContent content;
     std::string description;
     bool moving = false;
@@ -59,6 +61,10 @@ public:
     void sectorCountChanged(int value);
     // The speed scroll bar's value changed.
     void speedChanged(int value);
+    // "寸法を表示(&D)": the dimensions named on what the board shows, or taken off it again (the
+    // figure drawn again over where they were); during a move they wait for its end. Off at the start.
+    void toggleDimensions();
+    bool dimensionsShown() const { return dimensionsOn; }
     // "画面ｸﾘｱ(&G)": the board cleared, nothing redrawn.
     void clearBoard();
     // The pointer moved over the board with these buttons held (1 left, 2 right, 4 middle) at
@@ -85,7 +91,7 @@ public:
     std::string moveModeText() const { return moveModeCaption(mode); }
     // What the board shows, and the same in words.
     const BoardContent& content() const { return shown; }
-    std::string description() const { return describeBoard(shown); }
+    std::string description() const;
 
     // Everything the window shows now, and a count that grows whenever it may have changed.
     Form1View view() const;
@@ -97,11 +103,13 @@ private:
     void changed();
     void show(BoardScene scene, bool writing = false);
     void redrawCircle();
+    void drawDimensions();
 
     FigureSettings& settings;
     Surface& board;
     ::MoveMode mode = MoveMode::Normal;
     bool inMove = false;
+    bool dimensionsOn = false;
     BoardContent shown;
     unsigned changes = 0;
     std::function<void()> onChange;

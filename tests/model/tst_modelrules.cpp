@@ -73,10 +73,11 @@ private slots:
         for (const design::MenuEntry& e : design::window("Form1").menu)
             commands << QString("%1 %2 %3").arg(e.name, design::commandName(e.command), e.opens).trimmed();
         QCOMPARE(commands,
-            (QStringList { "IDM_File", "IDM_HSP1", "IDM_Syuryo askToEnd Syuryo", "IDM_GamenClr clearBoard",
-                "IDM_GPyn open GPriYN", "IDM_Option open KelvaOPT", "IDM_Help", "IDM_Atention open help1", "Sp",
-                "IDM_Mokuteki open Mokuteki", "IDM_QXKaihatu open Kaihatu", "IDM_MYprg open MyPROG", "IDM_cp2",
-                "IDM_Sousa open Sousa", "IDM_Jugyo open Jugyo", "IDM_Haihu open SaiHaihu" }));
+            (QStringList { "IDM_File", "IDM_Sunpou toggleDimensions", "IDM_GazouHozon savePicture", "IDM_HSP1",
+                "IDM_Syuryo askToEnd Syuryo", "IDM_GamenClr clearBoard", "IDM_GPyn open GPriYN",
+                "IDM_Option open KelvaOPT", "IDM_Help", "IDM_Atention open help1", "Sp", "IDM_Mokuteki open Mokuteki",
+                "IDM_QXKaihatu open Kaihatu", "IDM_MYprg open MyPROG", "IDM_cp2", "IDM_Sousa open Sousa",
+                "IDM_Jugyo open Jugyo", "IDM_Haihu open SaiHaihu" }));
         for (const design::MenuEntry& e : design::window("Form1").menu)
             if (e.command == design::Command::Open || e.command == design::Command::AskToEnd)
                 QCOMPARE(design::window(e.opens).name, e.opens);
@@ -94,14 +95,15 @@ private slots:
             tree << QString("%1[%2]").arg(t.entry->name, items.join(' '));
         }
         QCOMPARE(tree,
-            (QStringList { "IDM_File[IDM_HSP1 IDM_Syuryo]", "IDM_GamenClr[]", "IDM_GPyn[]", "IDM_Option[]",
+            (QStringList { "IDM_File[IDM_Sunpou IDM_GazouHozon IDM_HSP1 IDM_Syuryo]", "IDM_GamenClr[]", "IDM_GPyn[]",
+                "IDM_Option[]",
                 "IDM_Help[IDM_Atention Sp IDM_Mokuteki IDM_QXKaihatu IDM_MYprg IDM_cp2 IDM_Sousa IDM_Jugyo "
                 "IDM_Haihu]" }));
         const QJsonArray windows
             = QJsonDocument::fromJson(QByteArray::fromStdString(design::json()))["windows"].toArray();
         const QJsonArray bar = windows[0].toObject()["menuBar"].toArray();
         QCOMPARE(bar.size(), 5);
-        QCOMPARE(bar[0].toObject()["items"].toArray()[0].toObject()["separator"].toBool(), true);
+        QCOMPARE(bar[0].toObject()["items"].toArray()[2].toObject()["separator"].toBool(), true);
         QCOMPARE(bar[1].toObject()["command"].toString(), QString("clearBoard"));
         QVERIFY(!bar[1].toObject().contains("items"));
     }

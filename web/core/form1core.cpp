@@ -6,6 +6,7 @@
 #include "figure/zoom.h"
 #include "model/form1model.h"
 #include "model/json.h"
+#include "pagetext.h"
 
 #include <emscripten.h>
 
@@ -15,9 +16,10 @@ namespace {
 
 FigureSettings settings;
 RecordedBoard recorded;
+PageText pageText;
 Form1Model model(settings, recorded);
 std::string text;
-std::string pageText;
+std::string input;
 int dirtyRect[4];
 
 const char* keep(std::string value)
@@ -40,7 +42,7 @@ RecordedBoard& board()
 
 std::string_view pageInput()
 {
-    return pageText;
+    return input;
 }
 
 extern "C" {
@@ -48,6 +50,7 @@ extern "C" {
 // Form1 created: the start values (the title screen's), then the creation handler.
 EMSCRIPTEN_KEEPALIVE void form1_created()
 {
+    recorded.setTextRenderer(&pageText);
     settings.assignStartValues();
     model.created();
 }
@@ -105,6 +108,12 @@ EMSCRIPTEN_KEEPALIVE void form1_speedChanged(int value)
     model.speedChanged(value);
 }
 
+// "寸法を表示(&D)": on or off (the view says which).
+EMSCRIPTEN_KEEPALIVE void form1_toggleDimensions()
+{
+    model.toggleDimensions();
+}
+
 EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
 {
     model.clearBoard();
@@ -122,14 +131,14 @@ EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, const char* 
 // name, a document's bytes or text).
 EMSCRIPTEN_KEEPALIVE char* page_input(int size)
 {
-    pageText.assign(std::size_t(size), '\0');
-    return pageText.data();
+    input.assign(std::size_t(size), '\0');
+    return input.data();
 }
 
 // Whether the key the page input names ("F2", "a") with these modifiers ends the program.
 EMSCRIPTEN_KEEPALIVE int form1_keyEndsProgram(int shift, int ctrl, int alt)
 {
-    return Form1Model::endsProgram(pageText, shift != 0, ctrl != 0, alt != 0);
+    return Form1Model::endsProgram(input, shift != 0, ctrl != 0, alt != 0);
 }
 
 // The pointer moved with these buttons held (as the browser reports them; `pen` for a pen) at
@@ -146,16 +155,18 @@ EMSCRIPTEN_KEEPALIVE double form1_revision()
 }
 
 // What the window shows: { "texts": { label: text }, "values": { scroll bar: value },
-// "description", "moving" }.
+// "checked": { menu entry: checked }, "description", "moving" }.
 EMSCRIPTEN_KEEPALIVE const char* form1_view()
 {
     const Form1View view = model.view();
-    std::string texts = "{", values = "{";
+    std::string texts = "{", values = "{", checked = "{";
     for (const auto& [name, shown] : view.texts)
         texts += (texts.size() > 1 ? "," : "") + json::quoted(name) + ":" + json::quoted(shown);
     for (const auto& [name, value] : view.values)
         values += (values.size() > 1 ? "," : "") + json::quoted(name) + ":" + std::to_string(value);
-    return keep(json::object({ { "texts", texts + "}" }, { "values", values + "}" },
+    for (const auto& [name, on] : view.checked)
+        checked += (checked.size() > 1 ? "," : "") + json::quoted(name) + ":" + json::boolean(on);
+    return keep(json::object({ { "texts", texts + "}" }, { "values", values + "}" }, { "checked", checked + "}" },
         { "description", json::quoted(view.description) }, { "moving", json::boolean(view.moving) } }));
 }
 

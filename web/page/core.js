@@ -4,6 +4,8 @@ import SansuCore from 'sansu-core';
 
 import {assetBytes} from './assets.js';
 
+/** A text set by the page for the module. @typedef {import('sansu-core').TextMask} TextMask */
+
 /**
  * The module as the page uses it: every export is declared, typed, in
  * sansu-core.d.ts. @typedef {import('sansu-core').Core} Core

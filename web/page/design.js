@@ -50,8 +50,10 @@
  * @property {number} level
  * @property {string} caption '' for a separator, "&" before the mnemonic
  * @property {string} shortcut
- * @property {'open' | 'clearBoard' | 'askToEnd' | ''} command what it does
+ * @property {'open' | 'clearBoard' | 'askToEnd' | 'toggleDimensions' | 'savePicture' | ''} command what it does
  * @property {string} opens the window it shows modally, or ''
+ * @property {boolean} checkable checked or not, unchecked at the start
+ * @property {string} accessibleName what assistive technology reads, '' for the caption
  */
 
 /**
@@ -94,8 +96,8 @@ export class Design {
     constructor(core)
     {
         /**
-         * @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, texts: PageTexts, windows:
-         *     WindowDesign[] }}
+         * @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, pictureFileName: string, texts:
+         *     PageTexts, windows: WindowDesign[] }}
          */
         const table = JSON.parse(core.UTF8ToString(core._design_json()));
         // The title of every message box, what one says when printing fails, and the title the
@@ -104,6 +106,8 @@ export class Design {
         this.printFailed = table.printFailed;
         this.baseFigureJob = table.baseFigureJob;
         this.texts = table.texts;
+        // The name a saved picture of the board is proposed under.
+        this.pictureFileName = table.pictureFileName;
         /** @type {Map<string, WindowDesign>} */
         this.windows = new Map(table.windows.map((w) => [w.name, w]));
     }

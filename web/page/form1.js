@@ -25,6 +25,7 @@ import {fitTouchAreas} from './touchareas.js';
  * @typedef {object} View
  * @property {Record<string, string>} texts each label's text by name
  * @property {Record<string, number>} values each scroll bar's value by name
+ * @property {Record<string, boolean>} checked each checkable menu entry's check by name
  * @property {string} description the board in words
  * @property {boolean} moving a move is being shown
  */
@@ -42,6 +43,7 @@ export class Form1 {
         this.core = core;
         this.ui = ui;
         this.windows = windows;
+        this.pictureFileName = design.pictureFileName;
         this.element = byId('Form1');
         this.modal = false;
         this.firstFocus = d.firstFocus;
@@ -136,6 +138,8 @@ export class Form1 {
         const view = JSON.parse(this.core.UTF8ToString(this.core._form1_view()));
         for (const [name, text] of Object.entries(view.texts))
             byId(name).textContent = text;
+        for (const [name, checked] of Object.entries(view.checked))
+            this.menus.bar.setChecked(name, checked);
         for (const [name, value] of Object.entries(view.values)) {
             const bar = this.scrollBars[name];
             if (bar.value === value)
@@ -174,6 +178,10 @@ export class Form1 {
             this.forward(() => this.core._form1_clearBoard());
         else if (entry.command === 'open' || entry.command === 'askToEnd')
             this.openWindow(entry.opens);
+        else if (entry.command === 'toggleDimensions')
+            this.forward(() => this.core._form1_toggleDimensions());
+        else if (entry.command === 'savePicture')
+            this.board.save(this.pictureFileName);
     }
 
     takesKeys() { return !this.modal && !this.end.ended && !this.element.hidden; }

@@ -2,10 +2,20 @@
 // the module 'sansu-core', and every export of web/core/*.cpp the page calls, declared once.
 // A `const char*` comes back as a pointer for UTF8ToString; a flag as 0 or 1.
 declare module 'sansu-core' {
+    // One line of text as the module asks the page to set it: its advance wide, its line high,
+    // the glyphs' coverage row by row.
+    export interface TextMask {
+        width: number;
+        height: number;
+        coverage: Uint8Array;
+    }
+
     export interface Core {
         HEAPU8: Uint8Array<ArrayBuffer>;
         HEAP32: Int32Array<ArrayBuffer>;
         UTF8ToString(pointer: number): string;
+        // Set by the page: a text set in its face for the module, which places it.
+        sansuTextMask?: (text: string, pixelSize: number) => TextMask;
 
         // Room for the page's input (a key's or file's name, a document) to the export called next.
         _page_input(size: number): number;
@@ -21,6 +31,7 @@ declare module 'sansu-core' {
         _form1_sectorCountChanged(value: number): void;
         _form1_speedChanged(value: number): void;
         _form1_clearBoard(): void;
+        _form1_toggleDimensions(): void;
         _form1_pointerMoved(buttons: number, pen: number, x: number, y: number): void;
         _form1_keyEndsProgram(shift: number, ctrl: number, alt: number): number;
         _form1_revision(): number;
