@@ -62,7 +62,6 @@ export class Board {
         this.ratio = 0;
         /** The canvas's last content box, in design pixels. @type {DOMRectReadOnly | null} */
         this.box = null;
-        this.moving = false;
         this.sizeWatcher = new ResizeObserver((entries) => this.fit(entries[entries.length - 1]));
         /** Kept, as a query that is collected stops reporting. @type {MediaQueryList | null} */
         this.ratioQuery = null;
@@ -77,6 +76,9 @@ export class Board {
         // Writing on the board leaves the keyboard focus where it was.
         canvas.addEventListener('mousedown', (e) => e.preventDefault());
     }
+
+    // A move is being shown, as the module says.
+    get moving() { return this.core._form1_moving() !== 0; }
 
     /** @param {number[]} rect device pixels: left, top, right, bottom */
     putPixels([left, top, right, bottom])
@@ -189,8 +191,6 @@ export class Board {
     showMove(done)
     {
         const core = this.core;
-        this.moving = true;
-        this.describe();
         /** @type {import('./pacing.js').Figures} */
         const figures = {
             total: core._board_figureCount(),
@@ -199,13 +199,7 @@ export class Board {
             dueAt: (index) => core._board_dueAt(index),
             showUpTo: (count) => core._board_showUpTo(count),
         };
-        showFigures(figures, displayClock, () => this.putPixels(this.takeDirty()), () => {
-            core._form1_moveShown();
-            this.moving = false;
-            // What the row's end brings (the dimensions, when shown) and its words.
-            this.paint();
-            done();
-        });
+        showFigures(figures, displayClock, () => this.putPixels(this.takeDirty()), done);
     }
 
     /**
@@ -226,21 +220,17 @@ export class Board {
         }, 'image/png');
     }
 
-    // Writing with the pointer: left (and a pen's tip, and touch) white dots, right (and a
-    // pen's eraser end) black dots that rub out. Over a control the board gets no event.
+    // Writing with the pointer, in a press that began on the board: the module writes (which
+    // buttons and pens write or rub out, and only where no control lies).
     /** @param {PointerEvent} e */
     write(e)
     {
-        if (e.target !== this.canvas || !this.pressed.has(e.pointerId))
-            return;
-        const eraser = e.pointerType === 'pen' && (e.buttons & 32) !== 0;
-        const buttons = eraser ? 2 : e.buttons;
-        if (buttons !== 1 && buttons !== 2)
+        if (!this.pressed.has(e.pointerId))
             return;
         // The offset is in the viewport's pixels in every engine (a zoomed box is not).
         const layout = this.layout;
-        this.core._form1_write(
-            buttons, layout.twips(layout.designPixels(e.offsetX)), layout.twips(layout.designPixels(e.offsetY)));
+        this.core._form1_pointerMoved(e.buttons, Number(e.pointerType === 'pen'),
+            layout.twips(layout.designPixels(e.offsetX)), layout.twips(layout.designPixels(e.offsetY)));
         this.paint();
     }
 }
