@@ -70,7 +70,6 @@ export class WindowStack {
  * @property {boolean} [frameless]
  * @property {boolean} [maximised]
  * @property {string[]} [keyboardOrder] the controls' names in the keyboard order
- * @property {{ face: string } | null} [font] "System" sets the program's bold UI face for the whole window
  */
 
 /**
@@ -97,8 +96,7 @@ export class ModalWindow {
         background = null,
         frameless = false,
         maximised = false,
-        keyboardOrder,
-        font = null
+        keyboardOrder
     },
         { closeBox = false, escape = false, className = '' } = {})
     {
@@ -130,8 +128,7 @@ export class ModalWindow {
                 box.addEventListener('click', () => this.onClose());
             }
         }
-        this.client
-            = ui.create('div', { className: `client${font?.face === 'System' ? ' system-font' : ''}` }, this.dialog);
+        this.client = ui.create('div', { className: 'client' }, this.dialog);
         this.onClose = () => this.close();
         this.escape = escape;
         // The browser's own Esc (cancel) is never let through (see the keys above). Should the
