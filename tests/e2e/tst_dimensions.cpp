@@ -32,13 +32,10 @@ private slots:
     void namedBandOnAFittedScreen()
     {
         XSession x({ QSize(1920, 1080), true, 0 });
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         QProcess program;
         const auto ended = qScopeGuard([&] { XSession::end(program); });
-        QProcessEnvironment env = x.environment();
-        env.remove("QT_SCALE_FACTOR");
-        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE, env);
+        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE, x.fittedEnvironment());
         QVERIFY2(!id.isEmpty(), "the main window did not appear");
         const QRect window = x.windowGeometry(id);
 
