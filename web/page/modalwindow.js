@@ -187,3 +187,19 @@ export class ModalWindow {
         this.resolve();
     }
 }
+
+/**
+ * A notice: its design's window with a close box, closed by Esc or its "ｷｬﾝｾﾙ" (Command1);
+ * `prepare` sets its controls up before it shows. Resolved when it closes.
+ * @param {Ui} ui
+ * @param {import('./design.js').WindowDesign} design
+ * @param {(controls: Record<string, HTMLElement>) => void} [prepare]
+ */
+export function showNotice(ui, design, prepare)
+{
+    const w = new ModalWindow(ui, design, { closeBox: true, escape: true });
+    const controls = ui.controls(w.client, design);
+    prepare?.(controls);
+    controls.Command1.addEventListener('click', () => w.close());
+    return w.show();
+}
