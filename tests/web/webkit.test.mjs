@@ -54,6 +54,16 @@ async function until(script, what, timeout = 30000) {
     }
 }
 
+// Resolves once the browser has delivered its next resize observations of the board: the page's
+// own observer, made earlier, has then fitted the canvas to its laid-out box (until then the
+// canvas may have the size the page gave it before the layout).
+const boardSettled = () => inSession('POST', '/execute/async', { args: [], script: `
+    const done = arguments[arguments.length - 1];
+    new ResizeObserver((entries, observer) => {
+        observer.disconnect();
+        done(true);
+    }).observe(document.getElementById('board'));` });
+
 const keys = {
     Alt: '\uE00A', Control: '\uE009', Home: '\uE011', ArrowRight: '\uE014', Escape: '\uE00C', Enter: '\uE007',
 };
@@ -112,6 +122,7 @@ after(async () => {
 test('WebKit: the file starts, a move ends in its row, a window opens and closes, a document shows', async () => {
     await inSession('POST', '/url', { url: `${pageUrl}?scale=1` });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    await boardSettled();
     assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
         [red, red, lightBlue, black], 'the circle of three');
 
@@ -222,6 +233,7 @@ test('WebKit fitted to 1000 × 762: the circle at the zoom, an arrow and writing
     await inSession('POST', '/window/rect', { width: 1000, height: 800 });
     await inSession('POST', '/url', { url: pageUrl });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
+    await boardSettled();
     assert.deepEqual(await run('return [innerWidth, innerHeight]'), [1000, 762]);
     assert.deepEqual(await run('const c = document.getElementById("board"); return [c.width, c.height]'), [1000, 729]);
     assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),

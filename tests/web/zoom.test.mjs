@@ -6,7 +6,7 @@
 // y 133 .. 235 of the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
+import { boardSettled, closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -74,8 +74,12 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
     test(`fitted to ${name}: z = ${zoom}, the main window whole, circle, outline, band and writing to scale`, () =>
         withPage({ width: openWidth, height: openHeight, deviceScaleFactor, hasTouch, scale: null }, async (page) => {
             if (turnedFrom) {
+                // At the resize event the page refits the canvas's old box at the new zoom (768 ×
+                // 551 on the turn: the right width); its observer gives it the new box later in
+                // that rendering update, after the animation frames waitForFunction polls in.
                 await page.setViewportSize({ width, height });
-                await page.waitForFunction((w) => document.getElementById('board').width === w, width);
+                await page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [width, height]);
+                await boardSettled(page);
             }
             // The main window and every control of it inside the viewport, at the zoom.
             await assertInViewport(page, width, height, 'the main window');
