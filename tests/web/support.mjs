@@ -111,7 +111,7 @@ export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 7
 }
 
 // Set before the page starts, which reads its test hooks once.
-function skipTitle() {
+export function skipTitle() {
     (globalThis.sansuTestHooks ??= {}).skipTitle = true;
 }
 

@@ -170,6 +170,59 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
         }));
 }
 
+// At every zoom and device ratio the board's lines are one design pixel wide, round(z × ratio)
+// device pixels (at least 1), and a move leaves nothing where the circle stood. N = 250 at
+// speed 0: down the board's column 90 right of the circle's centre, the radius at 3 o'clock
+// (sector 0's first and the last sector's closing radius, 0.002 apart) is one such line; after
+// either move the circle's disc is black.
+const lines = [
+    { zoom: 1, ratio: 1, line: 1 }, { zoom: 1, ratio: 2, line: 2 }, { zoom: 1, ratio: 3, line: 3 },
+    { zoom: 1.2, ratio: 1, line: 1 }, { zoom: 1.2, ratio: 2, line: 2 }, { zoom: 1.2, ratio: 3, line: 4 },
+    { zoom: 1.5, ratio: 1, line: 2 }, { zoom: 1.5, ratio: 2, line: 3 }, { zoom: 1.5, ratio: 3, line: 5 },
+    { zoom: 2, ratio: 1, line: 2 }, { zoom: 2, ratio: 2, line: 4 }, { zoom: 2, ratio: 3, line: 6 },
+    { zoom: 2.25, ratio: 1, line: 2 }, { zoom: 2.25, ratio: 2, line: 5 }, { zoom: 2.25, ratio: 3, line: 7 },
+];
+
+for (const simple of [false, true]) {
+    for (const { zoom, ratio, line } of lines) {
+        test(`?scale=${zoom} at ratio ${ratio}, ${simple ? 'simple' : 'normal'} move: lines of ${line}, the circle's place left black`, () =>
+            withPage({ width: Math.ceil(640 * zoom), height: Math.ceil(480 * zoom), deviceScaleFactor: ratio,
+                scale: String(zoom) }, async (page) => {
+                // The circle's centre (120, 233⅓) and radius 100 of the board, in CSS pixels.
+                const circle = [120 * zoom, (21 + 233.34) * zoom, 100 * zoom];
+                await page.keyboard.press('End');
+                await waitForBoardLabel(page, /^円を 250 等分した図/);
+                const run = await lookAt(page, ({ device, ratio: r }, [x, y, radius]) => {
+                    const column = Math.floor((x + 0.9 * radius) * r), row = Math.floor(y * r);
+                    const lit = (at) => device(column, at) !== '0,0,0';
+                    let top = row;
+                    for (let d = 1; !lit(top) && d <= 10; ++d) top = lit(row - d) ? row - d : row + d;
+                    let bottom = top;
+                    while (lit(top - 1)) --top;
+                    while (lit(bottom + 1)) ++bottom;
+                    return bottom - top + 1;
+                }, circle);
+                assert.equal(run, line, 'the radius at 3 o\'clock in device pixels');
+
+                await page.keyboard.press('Tab');
+                await page.keyboard.press('Home');
+                if (simple) await page.click('#Command2');
+                await page.click('#Command1');
+                await waitForBoardLabel(page, /^250 等分したおうぎ形を並べかえた図$/);
+                const left = await lookAt(page, ({ device, ratio: r }, [x, y, radius]) => {
+                    const reach = (radius + 2) * r;
+                    let count = 0;
+                    for (let py = Math.floor(y * r - reach); py <= y * r + reach; ++py)
+                        for (let px = Math.max(0, Math.floor(x * r - reach)); px <= x * r + reach; ++px)
+                            if (Math.hypot(px + 0.5 - x * r, py + 0.5 - y * r) <= reach && device(px, py) !== '0,0,0')
+                                ++count;
+                    return count;
+                }, circle);
+                assert.equal(left, 0, 'pixels left where the circle stood');
+            }));
+    }
+}
+
 // Every window of the program in turn, each opened by a click where a pupil would click (the
 // menu bar, the menu item, the picture button), `check`ed while it is open, and closed by its
 // button: the title first, the menus, the windows, the viewer over the program information,
