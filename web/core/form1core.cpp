@@ -5,6 +5,7 @@
 #include "figure/units.h"
 #include "figure/zoom.h"
 #include "model/form1model.h"
+#include "pagetext.h"
 
 #include <emscripten.h>
 
@@ -14,8 +15,10 @@ namespace {
 
 FigureSettings settings;
 RecordedBoard recorded;
+PageText pageText;
 Form1Model model(settings, recorded);
 std::string text;
+std::string handed;
 int dirtyRect[4];
 
 const char* keep(std::string value)
@@ -41,6 +44,7 @@ extern "C" {
 // Form1 created: the start values (the title screen's), then the creation handler.
 EMSCRIPTEN_KEEPALIVE void form1_create()
 {
+    recorded.setTextRenderer(&pageText);
     settings.assignStartValues();
     model.created();
 }
@@ -119,6 +123,17 @@ EMSCRIPTEN_KEEPALIVE void form1_hscroll2(int value)
     model.speedChanged(value);
 }
 
+// "寸法を表示(&D)", and whether it is on.
+EMSCRIPTEN_KEEPALIVE void form1_toggleDimensions()
+{
+    model.toggleDimensions();
+}
+
+EMSCRIPTEN_KEEPALIVE int form1_dimensionsShown()
+{
+    return model.dimensionsShown();
+}
+
 EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
 {
     model.clearBoard();
@@ -130,11 +145,19 @@ EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
     model.write(buttons, x, y);
 }
 
-// The factor the page shows the design at in a viewport of width × height CSS pixels: `pinned`
-// where the address asks for one (a positive number), else the fit.
-EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinned)
+// Room for a text the page hands over: `length` bytes, which it writes, and a terminating zero.
+EMSCRIPTEN_KEEPALIVE char* form1_text(int length)
 {
-    return pinned > 0 ? pinned : zoom::fit(width, height);
+    handed.assign(std::size_t(length), '\0');
+    return handed.data();
+}
+
+// The factor the page shows the design at in a viewport of width × height CSS pixels: what the
+// address's ?scale= text (`length` bytes at `asked`) asks for where the desktop's --scale= would
+// take it, else the fit.
+EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, const char* asked, int length)
+{
+    return zoom::asked(std::string_view(asked, std::size_t(length))).value_or(zoom::fit(width, height));
 }
 
 // Whether a key (its key code, F2 is 0x71) with this shift state (1 Shift, 2 Ctrl, 4 Alt) ends

@@ -6,7 +6,38 @@ import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
 /** @typedef {import('./core.js').Core} Core */
+/** @typedef {import('./core.js').TextMask} TextMask */
 /** @typedef {import('./layout.js').Layout} Layout */
+
+/**
+ * Sets the module's texts in the board's face, each on a canvas of its own, white on nothing:
+ * the module reads the coverage and places the text itself.
+ * @param {HTMLCanvasElement} board
+ * @returns {(text: string, pixelSize: number) => TextMask}
+ */
+function textSetter(board)
+{
+    const canvas = document.createElement('canvas');
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    return (text, pixelSize) => {
+        if (!context)
+            return { width: 0, height: 0, coverage: new Uint8Array() };
+        const font = `${pixelSize}px ${getComputedStyle(board).fontFamily}`;
+        context.font = font;
+        const metrics = context.measureText(text);
+        const ascent = metrics.fontBoundingBoxAscent, descent = metrics.fontBoundingBoxDescent;
+        canvas.width = Math.max(1, Math.ceil(metrics.width));
+        canvas.height = Math.max(1, Math.ceil(ascent + descent));
+        context.font = font;
+        context.fillStyle = '#fff';
+        context.fillText(text, 0, ascent);
+        const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        const coverage = new Uint8Array(canvas.width * canvas.height);
+        for (let i = 0; i < coverage.length; ++i)
+            coverage[i] = rgba[i * 4 + 3];
+        return { width: canvas.width, height: canvas.height, coverage };
+    };
+}
 
 export class Board {
     /**
@@ -23,6 +54,7 @@ export class Board {
         if (!context)
             throw new Error('the board has no 2D context');
         this.context = context;
+        core.sansuTextMask = textSetter(canvas);
         this.status = byId('boardStatus');
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
@@ -170,9 +202,28 @@ export class Board {
         showFigures(figures, displayClock, () => this.putPixels(this.takeDirty()), () => {
             core._form1_moveShown();
             this.moving = false;
-            this.describe();
+            // What the row's end brings (the dimensions, when shown) and its words.
+            this.paint();
             done();
         });
+    }
+
+    /**
+     * What the board shows now, at its device pixels, downloaded as a PNG file of this name.
+     * @param {string} name
+     */
+    save(name)
+    {
+        this.canvas.toBlob((png) => {
+            if (!png)
+                return;
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(png);
+            link.download = name;
+            link.click();
+            // The download has its own copy once it has begun.
+            setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        }, 'image/png');
     }
 
     // Writing with the pointer: left (and a pen's tip, and touch) white dots, right (and a

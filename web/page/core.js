@@ -5,6 +5,12 @@ import SansuCore from 'sansu-core';
 import {assetBytes} from './assets.js';
 
 /**
+ * One line of text as the module asks the page to set it: its advance wide, its line high, the
+ * glyphs' coverage row by row.
+ * @typedef {{ width: number, height: number, coverage: Uint8Array }} TextMask
+ */
+
+/**
  * What the page uses of the module: its memory, its one runtime helper and the exports of
  * web/core/*.cpp.
  * @typedef {object} Core
@@ -13,7 +19,8 @@ import {assetBytes} from './assets.js';
  * @property {(pointer: number) => string} UTF8ToString
  * @property {() => void} _form1_create
  * @property {() => number} _form1_twipsPerPixel
- * @property {(width: number, height: number, pinned: number) => number} _form1_zoom
+ * @property {(length: number) => number} _form1_text
+ * @property {(width: number, height: number, asked: number, length: number) => number} _form1_zoom
  * @property {() => number} _form1_sectorCount
  * @property {() => number} _form1_delayCount
  * @property {() => void} _form1_activate
@@ -23,6 +30,10 @@ import {assetBytes} from './assets.js';
  * @property {(value: number) => void} _form1_hscroll1
  * @property {(value: number) => void} _form1_hscroll2
  * @property {() => void} _form1_clearBoard
+ * @property {() => void} _form1_toggleDimensions
+ * @property {() => number} _form1_dimensionsShown
+ * @property {((text: string, pixelSize: number) => TextMask) | undefined} sansuTextMask set by the
+ *     page: a text set in its face for the module, which places it
  * @property {(buttons: number, x: number, y: number) => void} _form1_write
  * @property {() => number} _form1_describe
  * @property {() => void} _form1_moveShown

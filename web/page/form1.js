@@ -9,6 +9,7 @@ import {byId} from './dom.js';
 import {HeldInput} from './heldinput.js';
 import {MenuBar} from './menubar.js';
 import {ScrollBar} from './scrollbar.js';
+import {fitTouchAreas} from './touchareas.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./design.js').Design} Design */
@@ -33,9 +34,9 @@ function menuTree(entries)
 {
     /** @type {MenuEntry[]} */
     const titles = [];
-    for (const { name, level, caption, shortcut, opens } of entries) {
+    for (const { name, level, caption, shortcut, opens, checkable, accessibleName } of entries) {
         /** @type {MenuEntry} */
-        const entry = { name, caption, separator: !caption, shortcut, window: opens };
+        const entry = { name, caption, separator: !caption, shortcut, window: opens, checkable, accessibleName };
         if (level === 0)
             titles.push(entry);
         else
@@ -67,13 +68,17 @@ export class Form1 {
     {
         const d = design.window('Form1');
         this.core = core;
+        this.ui = ui;
         this.windows = windows;
+        this.pictureFileName = design.pictureFileName;
         this.keyboardOrder = d.keyboardOrder;
         this.element = byId('Form1');
         this.modal = false;
         this.ended = false;
         this.altAlone = false;
+        // The window's caption names the program, as the page's title and its one heading.
         document.title = d.caption;
+        byId('programName').textContent = d.caption;
         const client = byId('client');
         client.style.background = d.background || '';
         // The controls on the board, which is a canvas of its own.
@@ -107,6 +112,7 @@ export class Form1 {
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,
+            behindModal: () => this.modal,
             moveFocus: (direction) => this.moveFocus(direction),
             programKey: (key) => this.programKey(key)
         });
@@ -170,7 +176,16 @@ export class Form1 {
         });
     }
 
-    // A menu command: "画面ｸﾘｱ(&G)" is the main window's own, every other opens its window.
+    // "寸法を表示(&D)": the module names the figure's dimensions on the board or takes them off.
+    toggleDimensions()
+    {
+        this.core._form1_toggleDimensions();
+        this.menuBar.setChecked('IDM_Sunpou', this.core._form1_dimensionsShown() !== 0);
+        this.board.paint();
+    }
+
+    // A menu command: "画面ｸﾘｱ(&G)", "寸法を表示(&D)" and "黒板を画像で保存(&S)…" are the main
+    // window's own, every other opens its window.
     /** @param {MenuEntry} entry */
     runCommand(entry)
     {
@@ -179,6 +194,10 @@ export class Form1 {
             this.openWindow(entry.window);
         else if (entry.name === 'IDM_GamenClr')
             this.clearBoard();
+        else if (entry.name === 'IDM_Sunpou')
+            this.toggleDimensions();
+        else if (entry.name === 'IDM_GazouHozon')
+            this.board.save(this.pictureFileName);
     }
 
     /**
@@ -272,16 +291,21 @@ export class Form1 {
         this.board.paint();
     }
 
-    // The page's zoom has changed: the board is drawn again at its new size.
+    // The page's zoom has changed: the board is drawn again at its new size, and the touch
+    // areas follow.
     viewportChanged()
     {
-        if (!this.element.hidden)
-            this.board.fit(null);
+        this.ui.windows.zoomed(this.ui.layout.zoom);
+        if (this.element.hidden)
+            return;
+        this.board.fit(null);
+        fitTouchAreas(this.element, this.ui.layout.zoom);
     }
 
     show()
     {
         this.element.hidden = false;
+        fitTouchAreas(this.element, this.ui.layout.zoom);
         this.board.watchSize();
         this.hscroll1.showValue();
         this.hscroll2.showValue();
