@@ -197,7 +197,8 @@ export async function waitForBoardLabel(page, pattern, timeout = 60000)
 // Resolves once the browser has delivered its next resize observations of the board: the page's
 // own observer, made earlier, has then fitted the canvas to its laid-out box. Until then the
 // canvas can have the size the page gave it before the layout (a new page, a new viewport).
-export function boardSettled(page) {
+export function boardSettled(page)
+{
     return page.evaluate(() => new Promise((done) => new ResizeObserver((entries, observer) => {
         observer.disconnect();
         done();
