@@ -62,13 +62,20 @@ private slots:
         QString dialog;
         QVERIFY2(waitForActive(dialogTitle, &dialog), "Alt+C did not open the colour options");
         QVERIFY(x.property(dialog, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
-        // Outer rectangle 825, 1305, 7005 × 4770 twips: the client plus the window manager's frame.
-        const QRect client = x.windowGeometry(dialog);
-        const QRegularExpressionMatch extents
-            = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(x.property(dialog, "_NET_FRAME_EXTENTS"));
-        QVERIFY(extents.hasMatch());
-        const QRect outer = client.adjusted(-extents.captured(1).toInt(), -extents.captured(3).toInt(),
-            extents.captured(2).toInt(), extents.captured(4).toInt());
+        // Outer rectangle 825, 1305, 7005 × 4770 twips: the client plus the window manager's frame
+        // (which may place the window after framing it).
+        QRect client;
+        QRect outer;
+        XSession::waitFor([&] {
+            client = x.windowGeometry(dialog);
+            const QRegularExpressionMatch extents = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)")
+                                                        .match(x.property(dialog, "_NET_FRAME_EXTENTS"));
+            outer = QRect();
+            if (extents.hasMatch())
+                outer = client.adjusted(-extents.captured(1).toInt(), -extents.captured(3).toInt(),
+                    extents.captured(2).toInt(), extents.captured(4).toInt());
+            return outer == QRect(55, 87, 467, 318);
+        });
         QCOMPARE(outer, QRect(55, 87, 467, 318));
 
         // "ＯＫ" has the focus; two Tabs reach the upper "中ぬり".

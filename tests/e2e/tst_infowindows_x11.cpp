@@ -97,6 +97,8 @@ private slots:
         const QString id = openWith(keys, caption);
         QVERIFY2(!id.isEmpty(), "the window did not open");
         const QRect expected(twipsRect.x() / 15, twipsRect.y() / 15, twipsRect.width() / 15, twipsRect.height() / 15);
+        // The window manager may place a window after framing it.
+        XSession::waitFor([&] { return outer(id) == expected; });
         QCOMPARE(outer(id), expected);
         QVERIFY(x.property(id, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
         QVERIFY(x.property(id, "WM_TRANSIENT_FOR").contains(QString::number(mainId.toULongLong(), 16)));

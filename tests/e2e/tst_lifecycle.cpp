@@ -138,6 +138,8 @@ private slots:
         QVERIFY(x.findWindows(mainTitle).isEmpty());
         QVERIFY2(XSession::waitFor([&] { return !frameExtents(title).isEmpty(); }), "the title was never framed");
         QVERIFY2(borderless(title), qPrintable(x.property(title, "_NET_FRAME_EXTENTS")));
+        // The window manager may place a window after framing it.
+        XSession::waitFor([&] { return x.windowGeometry(title) == twips(885, 1380, 7035, 4470); });
         QCOMPARE(x.windowGeometry(title), twips(885, 1380, 7035, 4470));
         // Point by point: green everywhere but in the five labels and the picture.
         const Controls title2 = { { 240, 240, 2295, 255 }, { 1200, 1200, 4455, 255 }, { 1320, 1800, 4575, 255 },
@@ -242,13 +244,18 @@ private slots:
                 "the farewell did not appear");
             farewellSeen = true;
             QVERIFY(borderless(bye));
-            QCOMPARE(x.windowGeometry(bye), twips(2310, 3225, 4095, 990));
-            // The system's window background around the one label.
-            const QImage shot = x.screenshot();
-            const QColor background = shot.pixelColor(x.windowGeometry(bye).topLeft() + QPoint(2, 2));
-            QString differences
-                = compareWithDesign(shot, x.windowGeometry(bye), background, { { 600, 360, 2895, 255 } });
-            QVERIFY2(differences.isEmpty(), qPrintable(differences));
+            const QRect client = twips(2310, 3225, 4095, 990);
+            XSession::waitFor([&] { return x.windowGeometry(bye) == client; });
+            QCOMPARE(x.windowGeometry(bye), client);
+            // The system's window background around the one label, once the window has drawn it.
+            QString differences;
+            QVERIFY2(XSession::waitFor([&] {
+                const QImage shot = x.screenshot();
+                const QColor background = shot.pixelColor(client.topLeft() + QPoint(2, 2));
+                differences = compareWithDesign(shot, client, background, { { 600, 360, 2895, 255 } });
+                return differences.isEmpty();
+            }),
+                qPrintable(differences));
         }
         if (ends) {
             QVERIFY(program.waitForFinished(20000));

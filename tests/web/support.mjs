@@ -161,8 +161,10 @@ export async function openPage({
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
     await page.goto(address);
-    if (waitForBoard)
+    if (waitForBoard) {
         await waitForBoardLabel(page, /^円を 3 等分した図/);
+        await boardSettled(page);
+    }
     return { page, context, requests, errors, close: () => context.close() };
 }
 
@@ -196,6 +198,20 @@ export async function waitForBoardLabel(page, pattern, timeout = 60000)
     await page.waitForFunction(
         ([source, flags]) => new RegExp(source, flags).test(document.getElementById('boardStatus')?.textContent ?? ''),
         [pattern.source, pattern.flags], { timeout });
+}
+
+// Resolves once the browser has delivered its next resize observations of the board: the page's
+// own observer, made earlier, has then fitted the canvas to its laid-out box. Until then the
+// canvas can have the size the page gave it before the layout (a new page, a new viewport).
+export function boardSettled(page)
+{
+    return page.evaluate(() => new Promise((done) => {
+        const board = /** @type {HTMLElement} */ (document.getElementById('board'));
+        new ResizeObserver((entries, observer) => {
+            observer.disconnect();
+            done(undefined);
+        }).observe(board);
+    }));
 }
 
 // A move has begun and is still being shown.

@@ -10,6 +10,7 @@ import {after, before, test} from 'node:test';
 
 import {
     boardLabel,
+    boardSettled,
     closeBrowser,
     launch,
     openPage,
@@ -101,9 +102,12 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
         () => withPage(
             { width: openWidth, height: openHeight, deviceScaleFactor, hasTouch, scale: null }, async (page) => {
                 if (turnedFrom) {
+                    // At the resize event the page refits the canvas's old box at the new zoom (768 ×
+                    // 551 on the turn: the right width); its observer gives it the new box later in
+                    // that rendering update, after the animation frames waitForFunction polls in.
                     await page.setViewportSize({ width, height });
-                    await page.waitForFunction(
-                        (w) => /** @type {HTMLCanvasElement} */ (document.getElementById('board')).width === w, width);
+                    await page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [width, height]);
+                    await boardSettled(page);
                 }
                 // The main window and every control of it inside the viewport, at the zoom.
                 await assertInViewport(page, width, height, 'the main window');
