@@ -4,7 +4,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    boardLabel, boardPoint, canvasColours, canvasRow, closeBrowser, colours, launch, moving, screenshotColours, text,
+    boardLabel, boardPoint, boardSize, canvasColours, canvasRow, closeBrowser, colours, launch, moving, screenshotColours,
+    shownBoard, text,
     waitForBoardLabel, withPage,
 } from './support.mjs';
 
@@ -166,14 +167,12 @@ for (const { deviceScaleFactor, changeTo, width } of [
                 // The new viewport alone can make the old canvas look right (half the CSS width at
                 // twice the ratio): wait for a rendering update, where the page reacts, then check.
                 await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-                await page.waitForFunction((r) => window.devicePixelRatio === r && document.getElementById('board').width ===
-                    Math.round(document.getElementById('board').getBoundingClientRect().width * r), changeTo);
+                await page.waitForFunction(`((board, r) => window.devicePixelRatio === r && board.width ===
+                    Math.round(board.width / board.scale * r))((${shownBoard})(), ${changeTo})`);
             }
             const scale = changeTo || deviceScaleFactor;
-            const size = await page.evaluate(() => {
-                const canvas = document.getElementById('board');
-                return [canvas.width, canvas.getBoundingClientRect().width];
-            });
+            const [boardWidth, , cssWidth] = await boardSize(page);
+            const size = [boardWidth, cssWidth];
             assert.equal(size[0], size[1] * scale, 'one canvas pixel per device pixel');
             // From x 1000 to 2600 twips the row crosses the red quarters and the one radius; on
             // the canvas, and on a screenshot where the browser takes it at the page's own ratio.

@@ -9,7 +9,7 @@ import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';
-import { colours, pageUrl, serve, startXvfb } from './support.mjs';
+import { colours, pageUrl, serve, shownBoard, startXvfb } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 
@@ -74,9 +74,7 @@ async function click(selector) {
 
 const boardLabel = 'document.getElementById("boardStatus").textContent';
 const canvasAt = (points) => run(`
-    const canvas = document.getElementById('board');
-    const scale = canvas.width / canvas.getBoundingClientRect().width;
-    const context = canvas.getContext('2d');
+    const { scale, context } = (${shownBoard})();
     return ${JSON.stringify(points)}.map(([x, y]) => {
         const d = context.getImageData(Math.floor(x / 15 * scale), Math.floor(y / 15 * scale), 1, 1).data;
         return [d[0], d[1], d[2]];
@@ -223,7 +221,7 @@ test('WebKit fitted to 1000 × 762: the circle at the zoom, an arrow and writing
     await inSession('POST', '/url', { url: pageUrl });
     await until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle');
     assert.deepEqual(await run('return [innerWidth, innerHeight]'), [1000, 762]);
-    assert.deepEqual(await run('const c = document.getElementById("board"); return [c.width, c.height]'), [1000, 729]);
+    assert.deepEqual(await run(`const c = (${shownBoard})(); return [c.width, c.height]`), [1000, 729]);
     assert.deepEqual(await canvasAt([[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
         [red, red, lightBlue, black], 'the circle of three');
 
@@ -237,7 +235,7 @@ test('WebKit fitted to 1000 × 762: the circle at the zoom, an arrow and writing
     // device pixel per CSS pixel), black 12 pixels above.
     const xs = [200, 250, 300];
     await drag([[190, 700], ...xs.map((x) => [x, 700])]);
-    const row = (y) => run(`const d = document.getElementById('board').getContext('2d').getImageData(0, ${y}, 1000, 1).data;
+    const row = (y) => run(`const d = (${shownBoard})().context.getImageData(0, ${y}, 1000, 1).data;
         return ${JSON.stringify(xs)}.map((x) => [d[4 * x], d[4 * x + 1], d[4 * x + 2]]);`);
     assert.deepEqual(await row(Math.floor(700 - 32.8125)), xs.map(() => white), 'the dots under the pointer');
     assert.deepEqual(await row(Math.floor(700 - 12 - 32.8125)), xs.map(() => black));

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { boardLabel, boardPoint, canvasColours, closeBrowser, colours, launch, openPage, repository, twipsPerPixel,
+import { boardLabel, boardPoint, canvasColours, onBoard, closeBrowser, colours, launch, openPage, repository, twipsPerPixel,
     withPage } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
@@ -378,10 +378,7 @@ test('colours: a pick, "ＯＫ", the board shows it; "ｷｬﾝｾﾙ" keeps the
         await page.locator('#HScroll1').focus();
         for (let i = 3; i < 120; ++i) await page.keyboard.press('ArrowRight');
         assert.match(await boardLabel(page), /^円を 120 等分した図/);
-        const halves = await page.evaluate(([twips]) => {
-            const canvas = document.getElementById('board');
-            const scale = canvas.width / canvas.getBoundingClientRect().width;
-            const context = canvas.getContext('2d');
+        const halves = await onBoard(page, ({ scale, context }, [twips]) => {
             // Inside the circle (centre 1800, 3500; radius 1500) away from its centre and rim.
             const seen = { upper: new Set(), lower: new Set() };
             for (let y = 2000; y <= 5000; y += 15) for (let x = 300; x <= 3300; x += 15) {

@@ -6,7 +6,7 @@
 // y 133 .. 235 of the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, withPage } from './support.mjs';
+import { closeBrowser, launch, openPage, saveScreenshot, shownBoard, waitForBoardLabel, withPage } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -75,7 +75,7 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
         withPage({ width: openWidth, height: openHeight, deviceScaleFactor, hasTouch, scale: null }, async (page) => {
             if (turnedFrom) {
                 await page.setViewportSize({ width, height });
-                await page.waitForFunction((w) => document.getElementById('board').width === w, width);
+                await page.waitForFunction(`(${shownBoard})().width === ${width}`);
             }
             // The main window and every control of it inside the viewport, at the zoom.
             await assertInViewport(page, width, height, 'the main window');

@@ -40,7 +40,7 @@ import {assetBytes} from './assets.js';
  * @property {(elapsed: number) => number} _board_firstDueAfter
  * @property {(index: number) => number} _board_dueAt
  * @property {(end: number) => void} _board_showUpTo
- * @property {() => number} _board_takeDirty
+ * @property {() => number} _board_takeChangedTiles
  * @property {(which: number) => number} _kelvaopt_chosen
  * @property {(upperLine: number, upperFill: number, lowerLine: number, lowerFill: number) => void} _kelvaopt_ok
  * @property {() => number} _gpriyn_baseFigureSvg

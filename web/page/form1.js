@@ -62,8 +62,9 @@ export class Form1 {
      * @param {Ui} ui
      * @param {Design} design
      * @param {Windows} windows the other windows, opened modally over this one
+     * @param {(tiles: number) => void} [boardShown] a test's hook, told how many tiles each showing put
      */
-    constructor(core, ui, design, windows)
+    constructor(core, ui, design, windows, boardShown)
     {
         const d = design.window('Form1');
         this.core = core;
@@ -76,7 +77,7 @@ export class Form1 {
         document.title = d.caption;
         const client = byId('client');
         client.style.background = d.background || '';
-        // The controls on the board, which is a canvas of its own.
+        // The controls on the board, which is an element of its own.
         for (const c of d.controls) {
             if (c.kind !== 'picture')
                 ui.control(client, c, 'id');
@@ -85,7 +86,7 @@ export class Form1 {
         const names = new AccessibleNames(design);
         const board = byId('board');
         board.setAttribute('aria-label', names.name('Form1', 'board'));
-        this.board = new Board(/** @type {HTMLCanvasElement} */ (board), core, ui.layout);
+        this.board = new Board(board, core, ui.layout, boardShown);
         // The menu entries that open a window, by their shortcut ("Ctrl+E").
         const menu = menuTree(d.menu);
         /** @type {Map<string, MenuEntry>} */
