@@ -22,9 +22,10 @@ if [ "$mode" = test ]; then
         libpython3.11-testsuite desktop-file-utils
         dpkg-dev file lintian appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0
         fonts-noto-cjk fonts-droid-fallback)
-    # The browser version and its tests in headless Chromium (playwright-core from npm) and in
-    # WebKitGTK through its WebDriver.
-    packages+=(emscripten chromium webkit2gtk-driver)
+    # The browser version and its tests in headless Chromium (playwright-core from npm), in
+    # WebKitGTK through its WebDriver and in Firefox ESR (puppeteer-core from npm, over WebDriver
+    # BiDi; neither npm package downloads a browser).
+    packages+=(emscripten chromium webkit2gtk-driver firefox-esr)
     command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "$mode" = web ]; then
@@ -64,7 +65,7 @@ test)
     # The page's lint and type check, with the tools pinned in web/package-lock.json.
     (cd web && npm ci --no-audit --no-fund --loglevel=error && npm run --silent check)
     ctest --preset default
-    # The browser version, in headless Chromium.
+    # The browser version, in headless Chromium, WebKit and Firefox.
     scripts/build-web.sh
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && npm test)
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.

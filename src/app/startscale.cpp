@@ -8,9 +8,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <regex>
 
 namespace startscale {
 
@@ -58,11 +56,8 @@ Request fromArguments(int argc, char** argv)
         request = {};
         if (value == "fit")
             continue;
-        static const std::regex number("[0-9]+(\\.[0-9]+)?");
-        const double factor = std::regex_match(value, number) ? std::atof(value.c_str()) : 0;
-        if (factor >= smallest && factor <= largest)
-            request.factor = factor;
-        else
+        request.factor = zoom::asked(value);
+        if (!request.factor)
             request.badValue = value;
     }
     return request;

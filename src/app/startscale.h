@@ -8,16 +8,13 @@
 // design's 640 × 480 screen to the primary screen's work area.
 namespace startscale {
 
-constexpr double smallest = 1;
-constexpr double largest = 4;
-
 // What `--scale=` asked for: a factor, the fit (no factor), or a value that is neither.
 struct Request {
     std::optional<double> factor;
     std::optional<std::string> badValue;
 };
 
-// The last `--scale=F` of the arguments; F is "fit" or a number from 1 to 4.
+// The last `--scale=F` of the arguments; F is "fit" or a factor as `zoom::asked` reads it.
 Request fromArguments(int argc, char** argv);
 
 // What the terminal shows for a value that is neither.

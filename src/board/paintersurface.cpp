@@ -53,14 +53,22 @@ void PainterSurface::pie(double x, double y, double radius, Colour outline, floa
     const QRectF box(x - radius, y - radius, 2 * radius, 2 * radius);
     const double from = shape.arcFrom * degreesPerRadian;
     const double span = shape.arcSpan * degreesPerRadian;
+    // A radius drawn a hair off its end of the arc (radiusDirection) has its own end on the circle.
+    auto onCircle = [&](double a) { return QPointF(x + radius * std::cos(a), y - radius * std::sin(a)); };
     QPainterPath path;
-    if (shape.startRadius)
+    if (shape.startRadius) {
         path.moveTo(x, y);
-    else
+        if (shape.startDirection != shape.arcFrom)
+            path.lineTo(onCircle(shape.startDirection));
+    } else {
         path.arcMoveTo(box, from);
+    }
     path.arcTo(box, from, span);
-    if (shape.endRadius)
+    if (shape.endRadius) {
+        if (shape.endDirection != shape.arcFrom + shape.arcSpan)
+            path.lineTo(onCircle(shape.endDirection));
         path.lineTo(x, y);
+    }
     drawShape(path, outline, shape.closed());
 }
 

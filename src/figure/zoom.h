@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 // The whole design is the 640 × 480 screen it was made for. Both fronts show it scaled by one
 // factor so that this screen fits the space they have: the desktop's available screen area, the
 // page's viewport in CSS pixels.
@@ -23,5 +26,14 @@ constexpr double desktopFit(double width, double height)
     const int whole = int(quarters);
     return whole < 4 ? 1.0 : whole / 4.0;
 }
+
+// The factors a user may ask for instead of the fit (the desktop's `--scale=F`, the page's
+// `?scale=F`).
+constexpr double smallestAsked = 1;
+constexpr double largestAsked = 4;
+
+// The factor a text asks for: a plain decimal (digits, at most one point with digits after it)
+// from smallestAsked to largestAsked; anything else asks for none.
+std::optional<double> asked(std::string_view text);
 
 } // namespace zoom

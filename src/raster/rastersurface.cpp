@@ -90,6 +90,8 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
     const double from = shape.arcFrom, to = shape.arcFrom + shape.arcSpan;
     const Vec u0 { std::cos(from), std::sin(from) };
     const Vec u1 { std::cos(to), std::sin(to) };
+    const Vec radius0 { std::cos(shape.startDirection), std::sin(shape.startDirection) };
+    const Vec radius1 { std::cos(shape.endDirection), std::sin(shape.endDirection) };
     const bool wide = shape.arcSpan > std::numbers::pi;
     // Counter-clockwise from `from` by at most the span (y up).
     auto inArc = [&](Vec v) {
@@ -110,6 +112,8 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
     };
     include(from);
     include(to);
+    include(shape.startDirection);
+    include(shape.endDirection);
     for (int q = 0; q <= 8; ++q) {
         const double axis = q * std::numbers::pi / 2;
         if (fullTurn || (axis > from && axis < to))
@@ -126,7 +130,11 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
     const double inner = r > half ? (r - half) * (r - half) : -1;
     // Each row is first narrowed to the disc and, for a pie of at most half a turn, to the wedge
     // between its radii widened by a margin, so a thin sector costs its area, not its box.
-    const double margin = line + 1.0;
+    // A radius drawn a hair off its end of the arc (radiusDirection) widens it by as much.
+    const double margin = line + 1.0
+        + (std::fabs(std::remainder(shape.startDirection - from, 2 * std::numbers::pi))
+              + std::fabs(std::remainder(shape.endDirection - to, 2 * std::numbers::pi)))
+            * (r + half);
     for (int py = box.top; py < box.bottom; ++py) {
         std::uint32_t* row = buffer.data() + std::size_t(py) * w;
         const double vy = cy - (py + 0.5);
@@ -157,8 +165,8 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
                 continue;
             const bool arcSide = inArc(v);
             const bool onOutline = (arcSide && d2 > inner)
-                || (!fullTurn && shape.startRadius && onRadius(v, u0, r, half))
-                || (!fullTurn && shape.endRadius && onRadius(v, u1, r, half));
+                || (!fullTurn && shape.startRadius && onRadius(v, radius0, r, half))
+                || (!fullTurn && shape.endRadius && onRadius(v, radius1, r, half));
             if (onOutline)
                 row[px] = outlinePixel;
             else if (filled && arcSide && d2 <= r * r)

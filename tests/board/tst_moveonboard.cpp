@@ -1,12 +1,16 @@
 #include "animation/moves.h"
 #include "board/board.h"
+#include "board/paintersurface.h"
 #include "board/qtpacer.h"
 #include "figure/figuresettings.h"
 #include "figure/sectorgeometry.h"
+#include "figure/sectors.h"
 #include "figure/units.h"
 
+#include "recordingpacer.h"
 #include "testregistry.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -29,12 +33,12 @@ FigureSettings settingsFor(int n, int delay)
     return s;
 }
 
-void run(int mode, FigureSettings& s, Board& board, Pacer& pacer)
+void run(int mode, FigureSettings& s, Surface& surface, Pacer& pacer)
 {
     if (mode == 0)
-        RunNormalMove(s, board, pacer);
+        RunNormalMove(s, surface, pacer);
     else
-        RunSimpleMove(s, board, pacer);
+        RunSimpleMove(s, surface, pacer);
 }
 
 // Calls back after each pause of the real pacer. Each pause is counted from its own beginning,
@@ -116,6 +120,71 @@ private slots:
         // A second run starts again from the circle and ends in the same picture.
         run(mode, s, board, pacer);
         QCOMPARE(board.picture(), picture);
+    }
+
+    // The board at a zoom (QT_SCALE_FACTOR) on a screen of a device pixel ratio: its image has
+    // zoom x ratio device pixels per logical one. At N = 250 the radius at 3 o'clock (sector 0's
+    // first, 0.001 above, and the last sector's closing one, 0.001 below) is one line as wide as
+    // every other, and after either move nothing is left where the circle stood.
+    void circleLeavesNothingAtAnyZoom_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("line");
+        // clang-format off
+        const struct { double zoom, screen; int line; } rows[] = {
+            { 1, 1, 1 }, { 1, 2, 2 }, { 1, 3, 3 },
+            { 1.2, 1, 1 }, { 1.2, 2, 2 }, { 1.2, 3, 4 },
+            { 1.5, 1, 2 }, { 1.5, 2, 3 }, { 1.5, 3, 5 },
+            { 2, 1, 2 }, { 2, 2, 4 }, { 2, 3, 6 },
+            { 2.25, 1, 2 }, { 2.25, 2, 5 }, { 2.25, 3, 7 },
+        };
+        // clang-format on
+        for (int mode : { 0, 1 })
+            for (const auto& r : rows)
+                QTest::addRow("%s, zoom %g, ratio %g", mode == 0 ? "normal" : "simple", r.zoom, r.screen)
+                    << mode << r.zoom * r.screen << r.line;
+    }
+
+    void circleLeavesNothingAtAnyZoom()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, ratio);
+        QFETCH(int, line);
+        // The board's image as Board makes it, for a board of 640 x 459 logical pixels.
+        QImage image(QSize(640, 459) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        PainterSurface surface(painter, units::pixelsPerTwip, QRectF(0, 0, 640, 459), Black);
+        FigureSettings s;
+        s.assignStartValues();
+        s.setSectorCount(250);
+        s.SetColors();
+        DrawDividedCircle(surface, s);
+
+        // The circle's centre is (120, 233 1/3) logical pixels, its radius 100.
+        const int centreRow = int(233.34 * ratio), column = int(210 * ratio);
+        auto lit = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) != 0; };
+        // The run of lit pixels down the column through the centre's row (or next to it).
+        int top = centreRow;
+        for (int d = 1; !lit(column, top) && d <= line; ++d)
+            top = lit(column, centreRow - d) ? centreRow - d : centreRow + d;
+        int bottom = top;
+        while (lit(column, top - 1))
+            --top;
+        while (lit(column, bottom + 1))
+            ++bottom;
+        QCOMPARE(bottom - top + 1, line);
+
+        RecordingPacer pacer;
+        run(mode, s, surface, pacer);
+        int left = 0;
+        const double reach = 102 * ratio;
+        for (int y = int(233.34 * ratio - reach); y <= int(233.34 * ratio + reach); ++y)
+            for (int x = 0; x <= int(120 * ratio + reach); ++x)
+                left += std::hypot(x + 0.5 - 120 * ratio, y + 0.5 - 233.34 * ratio) <= reach && lit(x, y);
+        QCOMPARE(left, 0);
     }
 
     void everyPauseShowsWhatWasDrawn_data()

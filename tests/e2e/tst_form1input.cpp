@@ -140,6 +140,33 @@ private slots:
         QCOMPARE(program.state(), QProcess::Running);
     }
 
+    // Ctrl+M and a click on "スタート" during a move: after it 目的 opens, and the click, handled
+    // behind it, reaches nothing; had it started a move, the circle would be drawn again while
+    // 目的 is open (Esc, which closes 目的, would wait for that move's end).
+    void clickHeldBehindAModalWindowReachesNothing()
+    {
+        xdotool({ "key", "Tab", "End" });
+        QVERIFY2(startMove(), "the move did not start");
+        xdotool({ "key", "ctrl+m" });
+        click(onScreen(240 + 1095 / 2, 120 + 495 / 2));
+        QVERIFY2(nearColour(x.screenshot().pixel(polar(300, 90)), lightBlue), "the move was over before the input");
+        QVERIFY2(XSession::waitFor([&] { return !x.findWindows("^このプログラムの目的$").isEmpty(); }, 60000),
+            "目的 did not open after the move");
+        xdotool({ "key", "Escape" });
+        bool drawnBehind = false;
+        QVERIFY(XSession::waitFor(
+            [&] {
+                // A screenshot taken while the window is still open after it.
+                const bool circle = nearColour(x.screenshot().pixel(polar(300, 90)), lightBlue);
+                const bool open = !x.findWindows("^このプログラムの目的$").isEmpty();
+                drawnBehind = drawnBehind || (circle && open);
+                return drawnBehind || !open;
+            },
+            60000));
+        QVERIFY2(!drawnBehind, "a second move ran behind 目的");
+        QVERIFY2(screenShows({ { polar(60, 60), red }, { polar(300, 90), lightBlue } }), "no circle after 目的");
+    }
+
     void endingDuringAMoveComesAfterIt_data()
     {
         QTest::addColumn<QString>("tool");

@@ -34,6 +34,49 @@ private slots:
         QCOMPARE(zoom::fit(width, height), page);
         QCOMPARE(zoom::desktopFit(width, height), desktop);
     }
+
+    // What both fronts take from the user in place of the fit (--scale=F, ?scale=F): a plain
+    // decimal from 1 to 4, at any length; everything else is no factor (-1 here).
+    void askedFactor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1") << "1" << 1.0;
+        QTest::newRow("1.5") << "1.5" << 1.5;
+        QTest::newRow("2.25") << "2.25" << 2.25;
+        QTest::newRow("4") << "4" << 4.0;
+        QTest::newRow("4.0 with zeros") << "04.000" << 4.0;
+        QTest::newRow("1. and 100000 fives") << "1." + QString(100000, '5') << 1.5555555555555556;
+        QTest::newRow("empty") << "" << -1.0;
+        QTest::newRow("0") << "0" << -1.0;
+        QTest::newRow("0.9999") << "0.9999" << -1.0;
+        QTest::newRow("4.0000001") << "4.0000001" << -1.0;
+        QTest::newRow("1000") << "1000" << -1.0;
+        QTest::newRow("400 nines") << QString(400, '9') << -1.0;
+        QTest::newRow("50000 digits") << QString(50000, '1') << -1.0;
+        QTest::newRow("1e308") << "1e308" << -1.0;
+        QTest::newRow("1e-300") << "1e-300" << -1.0;
+        QTest::newRow("Infinity") << "Infinity" << -1.0;
+        QTest::newRow("NaN") << "NaN" << -1.0;
+        QTest::newRow("0x10") << "0x10" << -1.0;
+        QTest::newRow("-2") << "-2" << -1.0;
+        QTest::newRow("+2") << "+2" << -1.0;
+        QTest::newRow("2.") << "2." << -1.0;
+        QTest::newRow(".5") << ".5" << -1.0;
+        QTest::newRow("1,5") << "1,5" << -1.0;
+        QTest::newRow("1.5.1") << "1.5.1" << -1.0;
+        QTest::newRow(" 2") << " 2" << -1.0;
+        QTest::newRow("2x") << "2x" << -1.0;
+        QTest::newRow("fit") << "fit" << -1.0;
+    }
+
+    void askedFactor()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, factor);
+        const std::string bytes = text.toStdString();
+        QCOMPARE(zoom::asked(bytes).value_or(-1), factor);
+    }
 };
 
 SANSU_TEST(ZoomTest)

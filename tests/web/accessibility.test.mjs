@@ -88,6 +88,30 @@ test('every window reads as the desktop\'s: its title, every control the keyboar
         }
     }));
 
+test('the main window is the page\'s one main landmark: its title as the one level-one heading, its menu bar and board in it', () =>
+    withPage({}, async (page) => {
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Accessibility.enable');
+        await cdp.send('DOM.enable');
+        const { nodes: all } = await cdp.send('Accessibility.getFullAXTree');
+        const shown = all.filter((node) => !node.ignored);
+        assert.deepEqual(shown.filter((node) => node.role.value === 'main').length, 1, 'one main landmark');
+        const headings = shown.filter((node) => node.role.value === 'heading')
+            .map((node) => `${property(node, 'level')}:${nameOf(node)}`);
+        const form1 = table.windows.find((w) => w.window === 'Form1');
+        assert.deepEqual(headings, [`1:${spaced(form1.title)}`]);
+        const main = await treeOf(page, cdp, 'Form1');
+        assert.equal(main[0].role.value, 'main');
+        const inMain = (role, name) => main.some((node) => node.role.value === role && nameOf(node) === name);
+        assert.ok(inMain('heading', spaced(form1.title)), 'the heading in the main landmark');
+        assert.ok(inMain('menubar', 'メニュー'), 'the menu bar in the main landmark');
+        assert.ok(inMain('image', '黒板'), 'the board in the main landmark');
+        for (const entry of form1.focusable) {
+            const [role, name] = entry.split(':');
+            assert.ok(main.some((node) => roles[role].includes(node.role.value) && nameOf(node) === name), entry);
+        }
+    }));
+
 test('the scroll bars: named by their captions, described as on the desktop, their values in words', () =>
     withPage({}, async (page) => {
         const cdp = await page.context().newCDPSession(page);

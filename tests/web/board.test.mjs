@@ -49,17 +49,15 @@ for (const { width, height, deviceScaleFactor, zoom } of [
 ]) {
     test(`${width} × ${height} at device ratio ${deviceScaleFactor}: a capped board, the move to its end`, () =>
         withPage({ width, height, deviceScaleFactor, scale: null }, async (page) => {
-            const [bufferWidth, bufferHeight, cssWidth] = await boardSize(page);
+            const [bufferWidth, bufferHeight, designWidth] = await boardSize(page);
             assert.ok(bufferWidth * bufferHeight <= 4096 * 4096, `${bufferWidth} × ${bufferHeight}`);
-            assert.ok(Math.abs(cssWidth - width) <= 1, `the board is ${cssWidth} CSS pixels wide`);
-            // The design's twips at the zoom, as canvasColours takes them (the page's CSS pixels).
-            const twips = (points) => points.map(([x, y]) => [x * zoom, y * zoom]);
+            assert.ok(Math.abs(designWidth * zoom - width) <= 1, `the board is ${designWidth} design pixels wide`);
             const circleOf3 = [[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]];
-            assert.deepEqual(await canvasColours(page, twips(circleOf3)), [red, red, lightBlue, black], 'the first circle');
+            assert.deepEqual(await canvasColours(page, circleOf3), [red, red, lightBlue, black], 'the first circle');
             await page.keyboard.press('Tab');
             await page.keyboard.press('Home');
             await page.click('#Command1');
             await waitForBoardLabel(page, /^3 等分したおうぎ形を並べかえた図$/, 120000);
-            assert.deepEqual(await canvasColours(page, twips(circleOf3)), [black, black, black, black], 'the circle left');
+            assert.deepEqual(await canvasColours(page, circleOf3), [black, black, black, black], 'the circle left');
         }));
 }

@@ -1,5 +1,5 @@
-// Every fixed text of every window shown whole, as both engines' tests read it: the same steps as
-// scripts for the page (Chromium through playwright, WebKit through its WebDriver).
+// Every fixed text of every window shown whole, as every engine's tests read it: the same steps as
+// scripts for the page (Chromium through playwright, WebKit and Firefox as engines.mjs drives them).
 
 // The texts of a window (labels, buttons, captions) that are cut: wider or taller than their box
 // (scrollWidth/Height over clientWidth/Height), or laid out outside it. A label whose text is in
@@ -11,8 +11,8 @@ export const cutTexts = `(id) => {
     for (const e of root.querySelectorAll('.label, button, .caption span')) {
         const style = getComputedStyle(e);
         if (!e.getClientRects().length || !e.textContent.trim() || style.color === style.backgroundColor) continue;
-        // Rectangles in the element's own pixels, as clientWidth is: Chromium reports them zoomed
-        // by the page's zoom, WebKit (which has no currentCSSZoom) does not.
+        // Rectangles in the element's own pixels, as clientWidth is: Chromium and Firefox report
+        // them zoomed by the page's zoom, WebKit (which has no currentCSSZoom) does not.
         const z = e.currentCSSZoom || 1;
         const unzoomed = (r) => ({ left: r.left / z, top: r.top / z, right: r.right / z, bottom: r.bottom / z,
             width: r.width / z, height: r.height / z });

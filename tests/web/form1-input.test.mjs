@@ -99,6 +99,25 @@ for (const { keys, ends } of keysDuringAMove) {
         }));
 }
 
+// As on the desktop: the held Ctrl+M opens 目的 once the move is over, and the click on
+// "スタート" and the Esc held after it reach nothing, as the main window, to which they were
+// given, takes no input behind it (the Esc would close 目的 at once, in the same replay).
+test('Ctrl+M, a click on "スタート" and Esc during a move: 目的 opens afterwards and stays, no second move behind it', () =>
+    withPage({}, async (page) => {
+        await page.click('#Command1');
+        await waitForBoardLabel(page, moving);
+        await page.keyboard.press('Control+m');
+        await page.click('#Command1');
+        await page.keyboard.press('Escape');
+        assert.equal(await boardLabel(page), '並べかえの途中', 'the input came after the move');
+        await page.locator('#Mokuteki').waitFor({ timeout: 20000 });
+        assert.equal(await boardLabel(page), '3 等分したおうぎ形を並べかえた図');
+        assert.equal(await page.locator('#board').getAttribute('aria-busy'), 'false', 'a move behind 目的');
+        await page.click('#Mokuteki [data-name="Command1"]');
+        await waitForBoardLabel(page, /^円を 3 等分した図/);
+        assert.equal(await page.locator('#board').getAttribute('aria-busy'), 'false');
+    }));
+
 const focusCases = [
     { how: 'Ctrl+M, Esc', focus: 'Command2', keys: ['Control+m'], window: 'Mokuteki', close: ['Escape'] },
     { how: 'Ctrl+E, ｷｬﾝｾﾙ', focus: 'HScroll2', keys: ['Control+e'], window: 'Syuryo',

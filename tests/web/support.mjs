@@ -108,7 +108,7 @@ export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 7
 }
 
 // Set before the page starts, which reads its test hooks once.
-function skipTitle() {
+export function skipTitle() {
     (globalThis.sansuTestHooks ??= {}).skipTitle = true;
 }
 
@@ -140,8 +140,11 @@ export const moving = /^並べかえの途中$/;
 
 // The board's pixels as the page shows them. The page draws the board as tiles, canvases each at
 // its place in the buffer (data-x, data-y); this draws them into one canvas of the buffer's size:
-// { width, height, scale (buffer pixels per CSS pixel), context } to read with getImageData. It
-// runs in the page, in any engine: `onBoard` gives it to Playwright, WebKit's test as text.
+// { width, height, scale, context } to read with getImageData, `scale` the buffer's pixels per
+// pixel of the design (of the board's twips / 15). The board's rectangle is in its own CSS pixels:
+// Chromium and Firefox report it zoomed by the page's zoom, WebKit (which has no currentCSSZoom)
+// does not. It runs in the page, in any engine: `onBoard` gives it to Playwright, engines.test.mjs
+// as text.
 export function shownBoard() {
     const board = document.getElementById('board');
     const tiles = [...board.querySelectorAll('canvas')];
@@ -152,7 +155,7 @@ export function shownBoard() {
     canvas.height = height;
     const context = canvas.getContext('2d', { willReadFrequently: true });
     for (const t of tiles) context.drawImage(t, Number(t.dataset.x), Number(t.dataset.y));
-    return { width, height, scale: width / board.getBoundingClientRect().width, context };
+    return { width, height, scale: width * (board.currentCSSZoom || 1) / board.getBoundingClientRect().width, context };
 }
 
 // Runs `read(board, argument)` in the page, `board` what shownBoard gives; its value.
@@ -176,7 +179,7 @@ export function canvasRow(page, y) {
     }, [y, twipsPerPixel]);
 }
 
-// The board's size in buffer pixels and its CSS width: [width, height, CSS width].
+// The board's size in buffer pixels and its width in the design's pixels: [width, height, design width].
 export function boardSize(page) {
     return onBoard(page, ({ width, height, scale }) => [width, height, width / scale]);
 }

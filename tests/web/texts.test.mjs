@@ -1,5 +1,5 @@
 // Every fixed text of every window is shown whole with the page's fonts: no label, button or
-// caption is cut by its box (the same steps run in WebKit, in webkit.test.mjs).
+// caption is cut by its box (the same steps run in WebKit and Firefox, in engines.test.mjs).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';

@@ -6,7 +6,9 @@
 // y 133 .. 235 of the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, launch, openPage, saveScreenshot, shownBoard, waitForBoardLabel, withPage } from './support.mjs';
+import {
+    boardLabel, closeBrowser, launch, openPage, saveScreenshot, shownBoard, waitForBoardLabel, withPage,
+} from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -166,6 +168,81 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
         }));
 }
 
+// At every zoom and device ratio the board's lines are one design pixel wide, round(z × ratio)
+// device pixels (at least 1), and a move leaves nothing where the circle stood. N = 250 at
+// speed 0: down the board's column 90 right of the circle's centre, the radius at 3 o'clock
+// (sector 0's first and the last sector's closing radius, 0.002 apart) is one such line; after
+// either move the circle's disc is black.
+const lines = [
+    { zoom: 1, ratio: 1, line: 1 }, { zoom: 1, ratio: 2, line: 2 }, { zoom: 1, ratio: 3, line: 3 },
+    { zoom: 1.2, ratio: 1, line: 1 }, { zoom: 1.2, ratio: 2, line: 2 }, { zoom: 1.2, ratio: 3, line: 4 },
+    { zoom: 1.5, ratio: 1, line: 2 }, { zoom: 1.5, ratio: 2, line: 3 }, { zoom: 1.5, ratio: 3, line: 5 },
+    { zoom: 2, ratio: 1, line: 2 }, { zoom: 2, ratio: 2, line: 4 }, { zoom: 2, ratio: 3, line: 6 },
+    { zoom: 2.25, ratio: 1, line: 2 }, { zoom: 2.25, ratio: 2, line: 5 }, { zoom: 2.25, ratio: 3, line: 7 },
+];
+
+for (const simple of [false, true]) {
+    for (const { zoom, ratio, line } of lines) {
+        test(`?scale=${zoom} at ratio ${ratio}, ${simple ? 'simple' : 'normal'} move: lines of ${line}, the circle's place left black`, () =>
+            withPage({ width: Math.ceil(640 * zoom), height: Math.ceil(480 * zoom), deviceScaleFactor: ratio,
+                scale: String(zoom) }, async (page) => {
+                // The circle's centre (120, 233⅓) and radius 100 of the board, in CSS pixels.
+                const circle = [120 * zoom, (21 + 233.34) * zoom, 100 * zoom];
+                await page.keyboard.press('End');
+                await waitForBoardLabel(page, /^円を 250 等分した図/);
+                const run = await lookAt(page, ({ device, ratio: r }, [x, y, radius]) => {
+                    const column = Math.floor((x + 0.9 * radius) * r), row = Math.floor(y * r);
+                    const lit = (at) => device(column, at) !== '0,0,0';
+                    let top = row;
+                    for (let d = 1; !lit(top) && d <= 10; ++d) top = lit(row - d) ? row - d : row + d;
+                    let bottom = top;
+                    while (lit(top - 1)) --top;
+                    while (lit(bottom + 1)) ++bottom;
+                    return bottom - top + 1;
+                }, circle);
+                assert.equal(run, line, 'the radius at 3 o\'clock in device pixels');
+
+                await page.keyboard.press('Tab');
+                await page.keyboard.press('Home');
+                if (simple) await page.click('#Command2');
+                await page.click('#Command1');
+                await waitForBoardLabel(page, /^250 等分したおうぎ形を並べかえた図$/);
+                const left = await lookAt(page, ({ device, ratio: r }, [x, y, radius]) => {
+                    const reach = (radius + 2) * r;
+                    let count = 0;
+                    for (let py = Math.floor(y * r - reach); py <= y * r + reach; ++py)
+                        for (let px = Math.max(0, Math.floor(x * r - reach)); px <= x * r + reach; ++px)
+                            if (Math.hypot(px + 0.5 - x * r, py + 0.5 - y * r) <= reach && device(px, py) !== '0,0,0')
+                                ++count;
+                    return count;
+                }, circle);
+                assert.equal(left, 0, 'pixels left where the circle stood');
+            }));
+    }
+}
+
+// An address's ?scale= that the desktop's --scale= would refuse: the page fits its viewport
+// (1024 × 720: z = 1.5) as without one, and the board shows the circle its words say.
+const refusedScales = ['Infinity', '1e308', '9'.repeat(400), '1e-300', '1000', '0.0001', '0x10', '0', '-1', 'NaN', '',
+    '4.5', '2x', '1,5'];
+const lightBlue = '128,128,255';
+
+test('a ?scale= the desktop refuses fits the viewport: the board shows the circle it says it shows', async () => {
+    for (const scale of refusedScales) {
+        await withPage({ width: 1024, height: 720, scale }, async (page) => {
+            const what = `?scale=${scale.length > 20 ? `${scale.slice(0, 8)}… (${scale.length})` : scale}`;
+            const board = await page.locator('#board').boundingBox();
+            assert.deepEqual([board.x, board.y, board.width, board.height], [0, 31.5, 1024, 688.5], `${what}: the board`);
+            // The circle about (120, 254⅓) of the page at z = 1: red up-left of its centre, light
+            // blue below it.
+            const shown = await lookAt(page, ({ colour }, points) => points.map(([x, y]) => colour(x, y)),
+                [[68 * 1.5, 224 * 1.5], [120 * 1.5, 314 * 1.5]]);
+            assert.deepEqual(shown, [red, lightBlue], `${what}: the circle`);
+            assert.match(await boardLabel(page), /^円を 3 等分した図/, `${what}: what the board says`);
+        });
+    }
+});
+
 // Every window of the program in turn, each opened by a click where a pupil would click (the
 // menu bar, the menu item, the picture button), `check`ed while it is open, and closed by its
 // button: the title first, the menus, the windows, the viewer over the program information,
@@ -261,6 +338,101 @@ test('on a touch screen at the design\'s own size every button, arrow and thumb 
         if (what.startsWith('IDM_')) return;
         assert.deepEqual(await smallTargets(page, what), [], `${what}: controls smaller than 24 × 24`);
     }));
+
+// What a fingertip meets in a window: each control a pointer acts on (the scroll bar's track with
+// its thumb one control, as a slider is), with its drawn box and the box where it takes
+// touches, found along its middle lines from its centre by what the page hit-tests there;
+// `ragged` when some point of that box, or of the drawn box, reaches something else. In CSS
+// pixels of the viewport.
+function touchAreas(page, windowId) {
+    return page.evaluate((windowId) => {
+        const step = 0.125;
+        const reaches = (element, x, y) => {
+            const hit = document.elementFromPoint(x, y);
+            return Boolean(hit) && element.contains(hit);
+        };
+        // A pixel in from the edges: the corners are rounded, and neighbours' boxes meet within a
+        // pixel where the zoom rounds their edges.
+        const whole = (element, [left, top, right, bottom]) => {
+            for (let x = left + 1; x <= right - 1; x += Math.min(2, (right - left - 2) / 4))
+                for (let y = top + 1; y <= bottom - 1; y += Math.min(2, (bottom - top - 2) / 4))
+                    if (!reaches(element, x, y)) return false;
+            return true;
+        };
+        const selector = 'button, [role="button"], [role="menuitem"], [role="slider"] .arrow, [role="slider"] .track, textarea';
+        return [...document.getElementById(windowId).querySelectorAll(selector)].filter((e) => e.checkVisibility())
+            .map((element) => {
+                const r = element.getBoundingClientRect();
+                // What its window shows of it (the viewers' text boxes reach past their windows).
+                const w = (element.closest('dialog') || document.documentElement).getBoundingClientRect();
+                const drawn = [Math.max(r.left, w.left, 0), Math.max(r.top, w.top, 0),
+                    Math.min(r.right, w.right, innerWidth), Math.min(r.bottom, w.bottom, innerHeight)];
+                const cx = (drawn[0] + drawn[2]) / 2, cy = (drawn[1] + drawn[3]) / 2;
+                let [left, top, right, bottom] = [cx, cy, cx, cy];
+                while (reaches(element, left - step, cy)) left -= step;
+                while (reaches(element, right + step, cy)) right += step;
+                while (reaches(element, cx, top - step)) top -= step;
+                while (reaches(element, cx, bottom + step)) bottom += step;
+                const area = [left, top, right + step, bottom + step];
+                const name = element.dataset.name || element.id || element.classList[0];
+                return { name, drawn, area, ragged: !whole(element, area) || !whole(element, drawn) };
+            });
+    }, windowId);
+}
+
+// WCAG 2.2's 2.5.8: a control takes touches from 24 × 24 CSS pixels, or a circle of 24 across
+// on the middle of its area meets no other control's area and no other such circle; or another
+// control that does holds it (a window's close box: its ｷｬﾝｾﾙ). The areas never overlap. Within
+// a pixel: at these zooms Chromium hit-tests an edge up to a pixel from where it is drawn.
+const closedAlsoBy = { Syuryo: 'Command2', KelvaOPT: 'Command6', GPriYN: 'Command2', help1: 'Command1',
+    Mokuteki: 'Command1', Kaihatu: 'Command1' };
+
+function touchFaults(what, areas) {
+    const slack = 1;
+    const size = ([l, t, r, b]) => [r - l, b - t];
+    const centre = ([l, t, r, b]) => [(l + r) / 2, (t + b) / 2];
+    const large = (a) => size(a.area).every((s) => s >= 24 - slack);
+    const distanceTo = ([x, y], [l, t, r, b]) => Math.hypot(Math.max(l - x, 0, x - r), Math.max(t - y, 0, y - b));
+    const spaced = (a) => areas.every((b) => b === a || (distanceTo(centre(a.area), b.area) >= 12 - slack
+        && (large(b) || Math.hypot(...centre(a.area).map((v, i) => v - centre(b.area)[i])) >= 24 - slack)));
+    const passes = (a) => large(a) || spaced(a);
+    const faults = [];
+    for (const a of areas) {
+        const [w, h] = size(a.area).map((s) => s.toFixed(2));
+        if (a.ragged) faults.push(`${what} ${a.name}: its area or drawing reaches something else`);
+        const equivalent = a.name === 'close-box' && areas.some((b) => b.name === closedAlsoBy[what] && passes(b));
+        if (!passes(a) && !equivalent) faults.push(`${what} ${a.name}: too small and too close (${w} × ${h})`);
+        // Two areas meeting are each found within a pixel of their edge.
+        for (const b of areas) {
+            const [al, at, ar, ab] = a.area, [bl, bt, br, bb] = b.area;
+            const apart = Math.max(bl - ar, al - br, bt - ab, at - bb);
+            if (a.name < b.name && apart < -2 * slack) faults.push(`${what} ${a.name} and ${b.name} overlap`);
+        }
+    }
+    return faults;
+}
+
+// At 390 × 844 (z = 0.61) the menu bar's 21 design pixels and the 8 between it and スタート are
+// 17.7 CSS pixels: ファイル, right over スタート, can neither be 24 high nor have its circle clear
+// スタート (it reaches 18.4) while both stay as drawn; below z = 0.649 nothing can.
+const sizes258 = [
+    { width: 390, height: 844, cannot: ['Form1 IDM_File: too small and too close'] },
+    { width: 844, height: 390, cannot: [] },
+];
+
+for (const { width, height, cannot } of sizes258) {
+    test(`on a ${width} × ${height} touch screen at ratio 3 every control of every window takes touches as WCAG 2.5.8 asks`,
+        async () => {
+            const faults = [];
+            await everyWindow({ width, height, deviceScaleFactor: 3, hasTouch: true, scale: null }, async (page, what) => {
+                // An open menu's entries lie 21 design pixels apart, 12.8 CSS pixels at 390 × 844:
+                // no area or spacing that keeps them as drawn holds a fingertip.
+                if (what.startsWith('IDM_')) return;
+                faults.push(...touchFaults(what, await touchAreas(page, what)));
+            });
+            assert.deepEqual(faults.map((fault) => fault.replace(/ \(.*\)$/, '')), cannot, faults.join('\n'));
+        });
+}
 
 // (Chromium reports the rectangle in viewport pixels, zoomed.)
 test('fitted to 1920 × 1080 the title\'s picture is the finely drawn one, shown at 100 × z', async () => {

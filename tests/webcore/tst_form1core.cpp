@@ -29,7 +29,7 @@ int form1_endsProgram(int keyCode, int shiftState);
 double board_figureCount();
 const char* design_json();
 const char* documents_json();
-double form1_zoom(double width, double height, double pinned);
+double form1_zoom(double width, double height, const char* asked, int length);
 }
 
 namespace {
@@ -253,28 +253,32 @@ private slots:
         QCOMPARE(rules["missing"].toString(), QString("ファイル「%1」が見つかりません。"));
     }
 
-    // The address's ?scale=F as the page reads it (Number of the text: NaN when it is no number,
-    // 0 when it is absent): a positive number pins the zoom, anything else fits the viewport.
+    // The address's ?scale=F as the page hands it over, its bytes as they stand: a factor the
+    // desktop's --scale= takes pins the zoom, anything else fits the viewport.
     void zoomPinnedOrFitted_data()
     {
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
-        QTest::addColumn<double>("pinned");
+        QTest::addColumn<QByteArray>("asked");
         QTest::addColumn<double>("zoom");
-        QTest::newRow("1920 x 1080, no scale") << 1920.0 << 1080.0 << 0.0 << 2.25;
-        QTest::newRow("390 x 844, no scale") << 390.0 << 844.0 << 0.0 << 0.609375;
-        QTest::newRow("1920 x 1080, scale=1") << 1920.0 << 1080.0 << 1.0 << 1.0;
-        QTest::newRow("390 x 844, scale=1.5") << 390.0 << 844.0 << 1.5 << 1.5;
-        QTest::newRow("1920 x 1080, scale=fit") << 1920.0 << 1080.0 << std::nan("") << 2.25;
-        QTest::newRow("1920 x 1080, scale=-2") << 1920.0 << 1080.0 << -2.0 << 2.25;
+        QTest::newRow("1920 x 1080, no scale") << 1920.0 << 1080.0 << QByteArray() << 2.25;
+        QTest::newRow("390 x 844, no scale") << 390.0 << 844.0 << QByteArray() << 0.609375;
+        QTest::newRow("1920 x 1080, scale=1") << 1920.0 << 1080.0 << QByteArray("1") << 1.0;
+        QTest::newRow("390 x 844, scale=1.5") << 390.0 << 844.0 << QByteArray("1.5") << 1.5;
+        QTest::newRow("1920 x 1080, scale=4") << 1920.0 << 1080.0 << QByteArray("4") << 4.0;
+        QTest::newRow("1920 x 1080, scale=fit") << 1920.0 << 1080.0 << QByteArray("fit") << 2.25;
+        QTest::newRow("1920 x 1080, scale=-2") << 1920.0 << 1080.0 << QByteArray("-2") << 2.25;
+        QTest::newRow("1920 x 1080, scale=0x10") << 1920.0 << 1080.0 << QByteArray("0x10") << 2.25;
+        QTest::newRow("1920 x 1080, scale=1000") << 1920.0 << 1080.0 << QByteArray("1000") << 2.25;
+        QTest::newRow("1920 x 1080, a zero inside") << 1920.0 << 1080.0 << QByteArray("1\0002", 3) << 2.25;
     }
     void zoomPinnedOrFitted()
     {
         QFETCH(double, width);
         QFETCH(double, height);
-        QFETCH(double, pinned);
+        QFETCH(QByteArray, asked);
         QFETCH(double, zoom);
-        QCOMPARE(form1_zoom(width, height, pinned), zoom);
+        QCOMPARE(form1_zoom(width, height, asked.constData(), int(asked.size())), zoom);
     }
 };
 

@@ -17,6 +17,7 @@ FigureSettings settings;
 RecordedBoard recorded;
 Form1Model model(settings, recorded);
 std::string text;
+std::string handed;
 std::vector<int> changedTiles;
 
 const char* keep(std::string value)
@@ -131,11 +132,19 @@ EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
     model.write(buttons, x, y);
 }
 
-// The factor the page shows the design at in a viewport of width × height CSS pixels: `pinned`
-// where the address asks for one (a positive number), else the fit.
-EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, double pinned)
+// Room for a text the page hands over: `length` bytes, which it writes, and a terminating zero.
+EMSCRIPTEN_KEEPALIVE char* form1_text(int length)
 {
-    return pinned > 0 ? pinned : zoom::fit(width, height);
+    handed.assign(std::size_t(length), '\0');
+    return handed.data();
+}
+
+// The factor the page shows the design at in a viewport of width × height CSS pixels: what the
+// address's ?scale= text (`length` bytes at `asked`) asks for where the desktop's --scale= would
+// take it, else the fit.
+EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, const char* asked, int length)
+{
+    return zoom::asked(std::string_view(asked, std::size_t(length))).value_or(zoom::fit(width, height));
 }
 
 // Whether a key (its key code, F2 is 0x71) with this shift state (1 Shift, 2 Ctrl, 4 Alt) ends

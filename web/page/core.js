@@ -13,7 +13,8 @@ import {assetBytes} from './assets.js';
  * @property {(pointer: number) => string} UTF8ToString
  * @property {() => void} _form1_create
  * @property {() => number} _form1_twipsPerPixel
- * @property {(width: number, height: number, pinned: number) => number} _form1_zoom
+ * @property {(length: number) => number} _form1_text
+ * @property {(width: number, height: number, asked: number, length: number) => number} _form1_zoom
  * @property {() => number} _form1_sectorCount
  * @property {() => number} _form1_delayCount
  * @property {() => void} _form1_activate

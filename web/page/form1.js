@@ -9,6 +9,7 @@ import {byId} from './dom.js';
 import {HeldInput} from './heldinput.js';
 import {MenuBar} from './menubar.js';
 import {ScrollBar} from './scrollbar.js';
+import {fitTouchAreas} from './touchareas.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./design.js').Design} Design */
@@ -68,13 +69,16 @@ export class Form1 {
     {
         const d = design.window('Form1');
         this.core = core;
+        this.ui = ui;
         this.windows = windows;
         this.keyboardOrder = d.keyboardOrder;
         this.element = byId('Form1');
         this.modal = false;
         this.ended = false;
         this.altAlone = false;
+        // The window's caption names the program, as the page's title and its one heading.
         document.title = d.caption;
+        byId('programName').textContent = d.caption;
         const client = byId('client');
         client.style.background = d.background || '';
         // The controls on the board, which is an element of its own.
@@ -108,6 +112,7 @@ export class Form1 {
         this.heldInput = new HeldInput({
             holding: () => this.board.moving,
             ended: () => this.ended,
+            behindModal: () => this.modal,
             moveFocus: (direction) => this.moveFocus(direction),
             programKey: (key) => this.programKey(key)
         });
@@ -273,16 +278,21 @@ export class Form1 {
         this.board.paint();
     }
 
-    // The page's zoom has changed: the board is drawn again at its new size.
+    // The page's zoom has changed: the board is drawn again at its new size, and the touch
+    // areas follow.
     viewportChanged()
     {
-        if (!this.element.hidden)
-            this.board.fit(null);
+        this.ui.windows.zoomed(this.ui.layout.zoom);
+        if (this.element.hidden)
+            return;
+        this.board.fit(null);
+        fitTouchAreas(this.element, this.ui.layout.zoom);
     }
 
     show()
     {
         this.element.hidden = false;
+        fitTouchAreas(this.element, this.ui.layout.zoom);
         this.board.watchSize();
         this.hscroll1.showValue();
         this.hscroll2.showValue();

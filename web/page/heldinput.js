@@ -37,13 +37,15 @@ export class HeldInput {
      * @param {object} state
      * @param {() => boolean} state.holding a move is being shown
      * @param {() => boolean} state.ended the program has ended
+     * @param {() => boolean} state.behindModal a modal window is open over the main window
      * @param {(direction: number) => void} state.moveFocus what Tab does in the main window
      * @param {(key: KeyboardEvent) => boolean} state.programKey whether the program handles the key
      */
-    constructor({ holding, ended, moveFocus, programKey })
+    constructor({ holding, ended, behindModal, moveFocus, programKey })
     {
         this.holding = holding;
         this.ended = ended;
+        this.behindModal = behindModal;
         this.moveFocus = moveFocus;
         this.programKey = programKey;
         /** @type {HeldEvent[]} */
@@ -71,11 +73,16 @@ export class HeldInput {
         this.held.push({ type: event.type, target: event.target, init: copy(event, fields) });
     }
 
-    // Handles what was held, in order, until a replayed input starts another move.
+    // Handles what was held, in order, until a replayed input starts another move. All of it was
+    // given to the main window: once a replayed input has opened a modal window over it, the
+    // rest reaches nothing, as the desktop's main window takes no input behind a modal one.
     replay()
     {
-        while (this.held.length && !this.holding() && !this.ended())
-            this.replayOne(/** @type {HeldEvent} */ (this.held.shift()));
+        while (this.held.length && !this.holding() && !this.ended()) {
+            const input = /** @type {HeldEvent} */ (this.held.shift());
+            if (!this.behindModal())
+                this.replayOne(input);
+        }
         if (this.ended())
             this.forget();
     }

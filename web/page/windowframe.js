@@ -1,6 +1,7 @@
 // @ts-check
 // What every window besides the main window is made of: elements placed at their designed
 // rectangles, the modal window with its caption bar, the message box and printing.
+import {fitTouchAreas} from './touchareas.js';
 
 /** @typedef {import('./layout.js').Layout} Layout */
 /** @typedef {import('./layout.js').Rect} Rect */
@@ -173,6 +174,14 @@ class WindowStack {
 
     top() { return this.open[this.open.length - 1]; }
 
+    // The page's zoom has changed: the open windows' touch areas follow.
+    /** @param {number} zoom */
+    zoomed(zoom)
+    {
+        for (const w of this.open)
+            fitTouchAreas(w.dialog, zoom);
+    }
+
     /** @param {KeyboardEvent} e */
     key(e)
     {
@@ -239,6 +248,7 @@ export class ModalWindow {
         { closeBox = false, escape = false, className = '', font = '' } = {})
     {
         this.stack = ui.windows;
+        this.layout = ui.layout;
         this.keyboardOrder = keyboardOrder;
         this.dialog = ui.create('dialog', { id: name, className: `window ${className}`.trim() });
         if (background)
@@ -303,6 +313,7 @@ export class ModalWindow {
         document.body.append(this.dialog);
         this.dialog.showModal();
         this.stack.open.push(this);
+        fitTouchAreas(this.dialog, this.layout.zoom);
         const first = focus || this.focusable()[0];
         if (first)
             first.focus();

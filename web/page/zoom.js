@@ -1,8 +1,8 @@
 // @ts-check
 // The page's zoom: the whole design scaled so that its 640 × 480 screen fits the viewport, by
-// the module's rule, or by the number the address gives (?scale=F). It is the root element's
-// CSS zoom (--zoom in form1.css), asked again whenever the viewport changes: a tablet turned, a
-// window resized, the browser's own zoom.
+// the module's rule, or by the factor the address asks for (?scale=F) where the desktop's
+// --scale=F would take it. It is the root element's CSS zoom (--zoom in form1.css), asked again
+// whenever the viewport changes: a tablet turned, a window resized, the browser's own zoom.
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./layout.js').Layout} Layout */
@@ -15,9 +15,12 @@
  */
 export function followViewport(core, layout, changed)
 {
-    const pinned = Number(new URLSearchParams(location.search).get('scale'));
+    // The address's text as it stands: the module decides what it asks for.
+    const asked = new TextEncoder().encode(new URLSearchParams(location.search).get('scale') ?? '');
     const fit = () => {
-        layout.zoom = core._form1_zoom(window.innerWidth, window.innerHeight, pinned);
+        const text = core._form1_text(asked.length);
+        core.HEAPU8.set(asked, text);
+        layout.zoom = core._form1_zoom(window.innerWidth, window.innerHeight, text, asked.length);
         document.documentElement.style.setProperty('--zoom', String(layout.zoom));
     };
     fit();

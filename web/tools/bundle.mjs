@@ -1,9 +1,9 @@
-// Makes the one self-contained page: web/page/index.html with every stylesheet of the page
-// inlined (form1.css first, the others in name order), the page's modules bundled by esbuild
-// into one script from page/main.js (the module's factory imported as 'sansu-core'), and every
-// asset file as base64 in globalThis.SANSU_ASSETS (name -> base64), defined before that script;
-// under a Content-Security-Policy that allows exactly these inline scripts and styles (by hash)
-// and nothing from anywhere else.
+// Makes the one self-contained page: web/page/index.html with its icon (icon.png as a data: URL),
+// every stylesheet of the page inlined (form1.css first, the others in name order), the page's
+// modules bundled by esbuild into one script from page/main.js (the module's factory imported as
+// 'sansu-core'), and every asset file as base64 in globalThis.SANSU_ASSETS (name -> base64),
+// defined before that script; under a Content-Security-Policy that allows exactly these inline
+// scripts and styles (by hash) and nothing from anywhere else.
 //   node bundle.mjs --page DIR --module FILE.js --out FILE.html [--asset FILE ...]
 import {build} from 'esbuild';
 import {createHash} from 'node:crypto';
@@ -81,14 +81,23 @@ const policy = [
     `base-uri 'none'`,
 ].join('; ');
 
+// The page's icon, named in the page itself: where a page names none Firefox asks its server for
+// /favicon.ico, which the policy refuses and reports; an icon a script adds comes too late for it.
+if (!assets['icon.png']) {
+    console.error('bundle.mjs: no --asset icon.png');
+    process.exit(2);
+}
+const icon = `<link rel="icon" type="image/png" href="data:image/png;base64,${assets['icon.png']}">`;
+
 let html = read(join(options.page, 'index.html'));
-for (const marker of ['<!-- policy -->', '<!-- styles -->', '<!-- scripts -->']) {
+for (const marker of ['<!-- policy -->', '<!-- icon -->', '<!-- styles -->', '<!-- scripts -->']) {
     if (!html.includes(marker)) {
         console.error(`bundle.mjs: index.html has no ${marker}`);
         process.exit(2);
     }
 }
 html = html.replace('<!-- policy -->', () => `<meta http-equiv="Content-Security-Policy" content="${policy}">`)
+           .replace('<!-- icon -->', () => icon)
            .replace('<!-- styles -->', () => styles)
            .replace('<!-- scripts -->', () => scripts);
 writeFileSync(options.out, html);
