@@ -5,8 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
     boardLabel, boardPoint, boardSize, canvasColours, canvasRow, closeBrowser, colours, launch, moving, screenshotColours,
-    shownBoard, text,
-    waitForBoardLabel, withPage,
+    text, waitForBoardLabel, waitForBoardWidth, withPage,
 } from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
@@ -167,8 +166,8 @@ for (const { deviceScaleFactor, changeTo, width } of [
                 // The new viewport alone can make the old canvas look right (half the CSS width at
                 // twice the ratio): wait for a rendering update, where the page reacts, then check.
                 await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-                await page.waitForFunction(`((board, r) => window.devicePixelRatio === r && board.width ===
-                    Math.round(board.width / board.scale * r))((${shownBoard})(), ${changeTo})`);
+                await page.waitForFunction((r) => window.devicePixelRatio === r, changeTo);
+                await waitForBoardWidth(page);
             }
             const scale = changeTo || deviceScaleFactor;
             const [boardWidth, , cssWidth] = await boardSize(page);

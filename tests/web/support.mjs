@@ -179,6 +179,17 @@ export function canvasRow(page, y) {
     }, [y, twipsPerPixel]);
 }
 
+// Waits until the board's buffer is `width` pixels wide (by its tiles), or with none given as wide
+// as the board's rectangle times the device ratio.
+export function waitForBoardWidth(page, width = null) {
+    return page.waitForFunction((width) => {
+        const board = document.getElementById('board');
+        const tiles = [...board.querySelectorAll('canvas')];
+        const shown = Math.max(...tiles.map((t) => Number(t.dataset.x) + t.width));
+        return shown === (width ?? Math.round(board.getBoundingClientRect().width * window.devicePixelRatio));
+    }, width);
+}
+
 // The board's size in buffer pixels and its width in the design's pixels: [width, height, design width].
 export function boardSize(page) {
     return onBoard(page, ({ width, height, scale }) => [width, height, width / scale]);

@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-    boardLabel, closeBrowser, launch, openPage, saveScreenshot, shownBoard, waitForBoardLabel, withPage,
+    boardLabel, closeBrowser, launch, openPage, saveScreenshot, waitForBoardLabel, waitForBoardWidth, withPage,
 } from './support.mjs';
 
 before(launch);
@@ -77,7 +77,7 @@ for (const { name, width, height, deviceScaleFactor = 1, hasTouch = false, turne
         withPage({ width: openWidth, height: openHeight, deviceScaleFactor, hasTouch, scale: null }, async (page) => {
             if (turnedFrom) {
                 await page.setViewportSize({ width, height });
-                await page.waitForFunction(`(${shownBoard})().width === ${width}`);
+                await waitForBoardWidth(page, width);
             }
             // The main window and every control of it inside the viewport, at the zoom.
             await assertInViewport(page, width, height, 'the main window');
