@@ -19,8 +19,9 @@ function countShowings() {
     };
 }
 
+// At device ratio 2 the board (2048 × 1398) is tiles; a smaller one is one canvas.
 test('a showing in which no figure was drawn puts no tile; one that drew puts only the tiles it touched', () =>
-    withPage({ beforeLoad: countShowings }, async (page) => {
+    withPage({ beforeLoad: countShowings, deviceScaleFactor: 2 }, async (page) => {
         // The slowest speed: the page waits through each pause with frames in which nothing is due.
         await page.keyboard.press('Tab');
         await page.keyboard.press('End');

@@ -1,9 +1,10 @@
 // @ts-check
 // The board: the module's pixel buffer shown as tiles, each a canvas of its own put again only when
 // a figure touched it (a canvas costs Chromium a copy of all its pixels at every frame it changes,
-// and a 2D canvas at every frame anything on the page does), as many pixels as the board has device
-// pixels up to the largest buffer a school machine's browser holds; described in the module's words
-// (announced as they change); writing on it with the pointer; a move shown pause by pause.
+// and a 2D canvas at every frame anything on the page does), or a small board as one canvas; as many
+// pixels as the board has device pixels up to the largest buffer a school machine's browser holds;
+// described in the module's words (announced as they change); writing on it with the pointer; a
+// move shown pause by pause.
 import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
@@ -11,12 +12,18 @@ import {displayClock, showFigures} from './pacing.js';
 /** @typedef {import('./layout.js').Layout} Layout */
 
 // The largest buffer (device pixels): beyond it the board is drawn smaller and scaled up by the
-// browser. 4096 × 4096 is the largest canvas Safari on an iPad draws; a 4K screen's board at
-// device ratio 2 (3840 × 2066) fits whole.
+// browser. 4096 × 4096 is the largest canvas Safari on an iPad draws, and its 64 MB (and as much
+// again for the tiles) a school laptop's browser holds; a 4K screen's board at device ratio 2
+// (3840 × 2066) fits whole.
 const largestBoard = 4096 * 4096;
 
 // Whether a tile can be given whole bitmaps: a bitmap canvas costs nothing while it is unchanged.
 const bitmaps = typeof OffscreenCanvas === 'function' && typeof ImageBitmapRenderingContext === 'function';
+
+// A board of at most this many device pixels is one 2D canvas, put where its tiles changed: a frame
+// then costs one copy of it, less than the changed tiles' new bitmaps (bench/web.mjs, a paced move
+// in 1920 × 1080 at device ratio 1: 18 % of a core against 24 %); a larger board costs less as tiles.
+const oneCanvas = 1920 * 1200;
 
 /** One tile: a canvas at its place on the board, a given rectangle of the buffer (device pixels). */
 class Tile {
@@ -24,8 +31,9 @@ class Tile {
      * @param {HTMLElement} board
      * @param {number[]} rect left, top, right, bottom
      * @param {number} scale buffer pixels per design pixel
+     * @param {boolean} bitmap whether it is a bitmap canvas (else 2D)
      */
-    constructor(board, [left, top, right, bottom], scale)
+    constructor(board, [left, top, right, bottom], scale, bitmap)
     {
         this.left = left;
         this.top = top;
@@ -42,16 +50,17 @@ class Tile {
         style.height = `${canvas.height / scale}px`;
         board.appendChild(canvas);
         this.canvas = canvas;
-        this.bitmap = bitmaps ? canvas.getContext('bitmaprenderer') : null;
+        this.bitmap = bitmap ? canvas.getContext('bitmaprenderer') : null;
         this.context = this.bitmap ? null : canvas.getContext('2d');
     }
 
     /**
-     * Shows the tile's rectangle of the buffer.
+     * Shows what changed of the buffer in the tile's rectangle (a bitmap tile shows all of it).
      * @param {ImageData} image the buffer
      * @param {OffscreenCanvasRenderingContext2D | null} scratch
+     * @param {number[]} changed left, top, right, bottom
      */
-    show(image, scratch)
+    show(image, scratch, [l, t, r, b])
     {
         const { left, top, canvas } = this;
         if (this.bitmap && scratch) {
@@ -61,7 +70,7 @@ class Tile {
             scratch.putImageData(image, -left, -top, left, top, canvas.width, canvas.height);
             this.bitmap.transferFromImageBitmap(offscreen.transferToImageBitmap());
         } else if (this.context) {
-            this.context.putImageData(image, -left, -top, left, top, canvas.width, canvas.height);
+            this.context.putImageData(image, -left, -top, l, t, r - l, b - t);
         }
     }
 }
@@ -85,6 +94,8 @@ export class Board {
         this.imageAt = 0;
         /** The tiles by their top left corner in the buffer. @type {Map<string, Tile>} */
         this.tiles = new Map();
+        /** Or the whole board as one canvas. @type {Tile | null} */
+        this.whole = null;
         this.scratch = bitmaps ? new OffscreenCanvas(1, 1).getContext('2d') : null;
         /** The size asked for, in device pixels, and the device pixels per design pixel. */
         this.asked = { width: 0, height: 0, ratio: 0 };
@@ -128,8 +139,8 @@ export class Board {
                 this.image = image;
                 this.imageAt = pointer;
             }
-            for (const [left, top] of rects)
-                this.tiles.get(`${left} ${top}`)?.show(image, this.scratch);
+            for (const rect of rects)
+                (this.whole || this.tiles.get(`${rect[0]} ${rect[1]}`))?.show(image, this.scratch, rect);
         }
         if (this.shown)
             this.shown(rects.length);
@@ -174,13 +185,19 @@ export class Board {
         const scale = ratio * shrink;
         this.core._board_resize(
             Math.max(1, Math.floor(deviceWidth * shrink)), Math.max(1, Math.floor(deviceHeight * shrink)), scale);
-        for (const tile of this.tiles.values())
+        for (const tile of [...this.tiles.values(), ...(this.whole ? [this.whole] : [])])
             tile.canvas.remove();
         this.tiles.clear();
         // After a resize every tile has changed: the list is the new board's tiles.
         const rects = this.takeChangedTiles();
-        for (const rect of rects)
-            this.tiles.set(`${rect[0]} ${rect[1]}`, new Tile(this.element, rect, scale));
+        const width = this.core._board_width(), height = this.core._board_height();
+        this.whole = width * height <= oneCanvas || !bitmaps
+            ? new Tile(this.element, [0, 0, width, height], scale, false)
+            : null;
+        if (!this.whole) {
+            for (const rect of rects)
+                this.tiles.set(`${rect[0]} ${rect[1]}`, new Tile(this.element, rect, scale, true));
+        }
         this.put(rects);
     }
 
