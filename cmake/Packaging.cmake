@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-tra
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "classroom animation showing why a circle's area is radius x radius x pi
-A program for the fifth-grade arithmetic lesson on the area of a circle
+A program for the sixth-grade arithmetic lesson on the area of a circle
 (算数図解, all its texts in Japanese), shown on the classroom's large screen.
 It cuts a circle into 3 to 250 equal sectors and, in an animation, lines
 them up side by side, the upper half pointing up and the lower half pointing
@@ -26,7 +26,7 @@ number of sectors and the speed, can choose colours, print the divided circle
 and write on the board with the mouse; operating instructions and examples of
 classroom use come with it.
 
-小学校５年の算数「円の面積」の授業で使う図解プログラムです。円を３〜２５０の
+小学校６年の算数「円の面積」の授業で使う図解プログラムです。円を３〜２５０の
 おうぎ形に等分し、上半分と下半分をたがいちがいにならべかえて、「半径 × 円周の
 半分」の帯になる様子をアニメーションで見せます。")
 include(CPack)

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
 {
     // Qt takes its scale factor from the environment only while the application starts.
     startscale::apply(argc, argv);
-    ScreenCheck screenCheck;
+    ScreenCheck screenCheck(argc, argv);
     QApplication app(argc, argv);
     screenCheck.connected();
     QApplication::setStyle(new ProgramStyle);

@@ -1,5 +1,6 @@
 #include "app/startscale.h"
 
+#include "app/screencheck.h"
 #include "app/xscreen.h"
 #include "figure/zoom.h"
 
@@ -7,41 +8,19 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace startscale {
 
 namespace {
 constexpr std::string_view option = "--scale=";
 
-// The X display Qt will open: its -display argument, else DISPLAY.
-const char* displayOf(int argc, char** argv)
+void say(const std::string& words)
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-display") == 0)
-            return argv[i + 1];
-    return nullptr;
-}
-
-// Qt's own scaling, chosen by the user: the program leaves it as it is.
-bool userScalesQt()
-{
-    return !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") || !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS");
-}
-
-// The fit on X; elsewhere (another platform, no server) the design's own size.
-double fitted(int argc, char** argv)
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return 1;
-    const std::optional<xscreen::WorkArea> work = xscreen::primaryWorkArea(displayOf(argc, argv));
-    if (!work)
-        return 1;
-    // Qt's high-density scaling off: its logical pixels are the device's.
-    const double ratio = qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == "0" ? 1 : work->ratio;
-    return zoom::desktopFit(work->area.width / ratio, work->area.height / ratio);
+    std::fwrite(words.data(), 1, words.size(), stderr);
+    std::fflush(stderr);
 }
 } // namespace
 
@@ -52,15 +31,33 @@ Request fromArguments(int argc, char** argv)
         const std::string_view argument = argv[i];
         if (argument.substr(0, option.size()) != option)
             continue;
-        const std::string value(argument.substr(option.size()));
+        const std::string_view value = argument.substr(option.size());
         request = {};
         if (value == "fit")
             continue;
         request.factor = zoom::asked(value);
         if (!request.factor)
-            request.badValue = value;
+            request.badValue = std::string(value);
     }
     return request;
+}
+
+std::optional<double> userFactor(std::string_view value)
+{
+    return zoom::plainDecimal(value, userSmallest, userLargest);
+}
+
+std::optional<int> dpi(std::string_view value)
+{
+    const std::optional<double> dots = zoom::plainDecimal(value, dpiSmallest, dpiLargest);
+    if (!dots)
+        return std::nullopt;
+    return int(std::lround(*dots));
+}
+
+double ratio(int dpi)
+{
+    return std::max(1.0, dpi / 96.0);
 }
 
 std::string badValueMessage(const std::string& value)
@@ -70,23 +67,63 @@ std::string badValueMessage(const std::string& value)
           "（画面に合わせた大きさで表示します。）\n";
 }
 
+std::string badFactorMessage(const std::string& value)
+{
+    return "算数図解：QT_SCALE_FACTOR=" + value
+        + " は使えません。0.25 から 8 までの数（1.5 など）にしてください。\n"
+          "（QT_SCALE_FACTOR は使わずに、画面に合わせた大きさで表示します。）\n";
+}
+
+std::string badDpiMessage(const std::string& value)
+{
+    return "算数図解：X のリソースの Xft.dpi: " + value
+        + " は使えません。48 から 480 までの数（2 倍の画面なら 192）のはずです。\n"
+          "（Xft.dpi は 96 として表示します。）\n";
+}
+
 void apply(int argc, char** argv)
 {
     const Request request = fromArguments(argc, argv);
-    if (request.badValue) {
-        const std::string words = badValueMessage(*request.badValue);
-        std::fwrite(words.data(), 1, words.size(), stderr);
-        std::fflush(stderr);
+    if (request.badValue)
+        say(badValueMessage(*request.badValue));
+    // The user's own factor counts only where the command line asks for none.
+    const std::string userValue = qEnvironmentVariable("QT_SCALE_FACTOR").toStdString();
+    const std::optional<double> user = userValue.empty() ? std::nullopt : userFactor(userValue);
+    if (!userValue.empty() && !user && !request.factor)
+        say(badFactorMessage(userValue));
+
+    const ScreenChoice screen = screenChoice(argc, argv);
+    std::optional<xscreen::WorkArea> work;
+    if (screen.onX())
+        work = xscreen::primaryWorkArea(screen.display.empty() ? nullptr : screen.display.c_str());
+    double pixelRatio = 1;
+    if (work && work->xftDpi) {
+        const std::optional<int> dots = dpi(*work->xftDpi);
+        if (!dots)
+            say(badDpiMessage(*work->xftDpi));
+        pixelRatio = ratio(dots.value_or(96));
+        // Qt reads the resource by rules of its own (a tab after the colon, the last line): given
+        // the density as read here, it cannot take another, nor one that cannot be.
+        if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+            qputenv("QT_FONT_DPI", QByteArray::number(dots.value_or(96)));
     }
+    // Qt's high-density scaling off: its logical pixels are the device's.
+    if (qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == "0")
+        pixelRatio = 1;
+
     double factor = 1;
-    if (request.factor)
+    if (request.factor) {
         factor = *request.factor;
-    else if (userScalesQt())
+    } else if (!request.badValue && (user || !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))) {
+        // Qt's own scaling, chosen by the user: the program leaves it as it is, a bad factor aside.
+        if (!userValue.empty() && !user)
+            qunsetenv("QT_SCALE_FACTOR");
         return;
-    else
-        factor = fitted(argc, argv);
+    } else if (work) {
+        factor = zoom::desktopFit(work->area.width / pixelRatio, work->area.height / pixelRatio);
+    }
     // An asked-for 1 still overrides a QT_SCALE_FACTOR of the environment; a fitted 1 leaves Qt alone.
-    if (factor != 1 || request.factor)
+    if (factor != 1 || request.factor || !userValue.empty())
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
 }
 

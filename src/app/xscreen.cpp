@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xscreen {
@@ -79,22 +80,29 @@ Area primaryMonitor(xcb_connection_t* c, const xcb_screen_t* screen)
     return first.value_or(whole);
 }
 
-// Xft.dpi from the resources the desktop publishes on the root window (RESOURCE_MANAGER).
-double xftDpi(xcb_connection_t* c, xcb_window_t root)
+// Xft.dpi from the resources the desktop publishes on the root window (RESOURCE_MANAGER); like Qt,
+// the last line of it counts.
+std::optional<std::string> xftDpi(xcb_connection_t* c, xcb_window_t root)
 {
     const auto r = property(c, root, "RESOURCE_MANAGER", XCB_ATOM_STRING);
     if (!r || r->format != 8)
-        return 0;
-    const std::string resources(
+        return std::nullopt;
+    const std::string_view resources(
         static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
-    const std::string key = "Xft.dpi:";
+    constexpr std::string_view key = "Xft.dpi:";
+    constexpr std::string_view blanks = " \t";
+    std::optional<std::string> value;
     for (std::size_t line = 0; line < resources.size();) {
         const std::size_t end = std::min(resources.find('\n', line), resources.size());
-        if (resources.compare(line, key.size(), key) == 0)
-            return std::atof(resources.substr(line + key.size(), end - line - key.size()).c_str());
+        if (resources.substr(line, key.size()) == key) {
+            std::string_view text = resources.substr(line + key.size(), end - line - key.size());
+            text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+            text.remove_suffix(text.size() - std::min(text.find_last_not_of(blanks) + 1, text.size()));
+            value = std::string(text);
+        }
         line = end + 1;
     }
-    return 0;
+    return value;
 }
 
 const xcb_screen_t* firstScreen(xcb_connection_t* c)
@@ -114,9 +122,7 @@ WorkArea workArea(xcb_connection_t* c, const xcb_screen_t* screen)
         const std::uint32_t* a = &areas[4 * desktop];
         result.area = intersected(result.area, { int(a[0]), int(a[1]), int(a[2]), int(a[3]) });
     }
-    const double dpi = xftDpi(c, screen->root);
-    if (dpi > 0)
-        result.ratio = dpi / 96;
+    result.xftDpi = xftDpi(c, screen->root);
     return result;
 }
 
@@ -131,7 +137,11 @@ std::optional<WorkArea> primaryWorkArea(const char* display)
         return std::nullopt;
     }
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
+    if (screenNumber < 0 || screenNumber >= screens.rem) {
+        xcb_disconnect(c);
+        return std::nullopt;
+    }
+    for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&screens);
     const WorkArea result = workArea(c, screens.data);
     xcb_disconnect(c);

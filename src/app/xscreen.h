@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct xcb_connection_t;
 
@@ -16,12 +17,13 @@ struct Area {
 struct WorkArea {
     // The primary monitor (RandR) less the panels the window manager keeps free (_NET_WORKAREA).
     Area area;
-    // Device pixels per logical pixel as Qt derives it on X: Xft.dpi / 96, or 1 without Xft.dpi.
-    double ratio = 1;
+    // The value of the desktop's Xft.dpi resource (its last line in RESOURCE_MANAGER), without the
+    // blanks around it, as it stands; nothing when there is none.
+    std::optional<std::string> xftDpi;
 };
 
 // The primary monitor's work area on a display (null: the DISPLAY variable); nothing when no X
-// server answers there.
+// server answers there or the display names a screen the server does not have.
 std::optional<WorkArea> primaryWorkArea(const char* display);
 
 // Whether a window manager runs on the connection's first screen (_NET_SUPPORTING_WM_CHECK names

@@ -10,6 +10,7 @@
 
 Board::Board(QWidget* parent)
     : QWidget(parent)
+    , words(QString::fromStdString(describeBoard(shown)))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();
@@ -79,6 +80,20 @@ void Board::circle(double x, double y, double radius, Colour outline)
     markDirty(s.bounds(x, y, radius));
 }
 
+void Board::segment(double x1, double y1, double x2, double y2, Colour colour)
+{
+    PainterSurface& s = engine();
+    s.segment(x1, y1, x2, y2, colour);
+    markDirty(s.bounds(x1, y1, x2, y2));
+}
+
+void Board::text(const TextRect& box, double size, Colour colour, std::string_view utf8)
+{
+    PainterSurface& s = engine();
+    s.text(box, size, colour, utf8);
+    markDirty(s.bounds(box));
+}
+
 void Board::clear()
 {
     engine().clear();
@@ -125,18 +140,14 @@ Colour Board::colourAt(double x, double y) const
     return fromQColor(image.pixelColor(p));
 }
 
-void Board::setContent(const BoardContent& content)
+void Board::setContent(const BoardContent& content, const QString& description)
 {
-    if (content == shown)
+    if (content == shown && description == words)
         return;
     shown = content;
+    words = description;
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-QString Board::description() const
-{
-    return QString::fromStdString(describeBoard(shown));
 }
 
 void Board::setBusy(bool b)

@@ -23,6 +23,8 @@ public:
     void setFillColour(Colour colour) override;
     void pie(double x, double y, double radius, Colour outline, float start, float end) override;
     void circle(double x, double y, double radius, Colour outline) override;
+    void segment(double x1, double y1, double x2, double y2, Colour colour) override;
+    void text(const TextRect& box, double size, Colour colour, std::string_view utf8) override;
     void clear() override;
 
     // The retained picture at the widget's size, in device pixels.
@@ -30,10 +32,10 @@ public:
     // The colour the board shows at a point given in twips.
     Colour colourAt(double x, double y) const;
 
-    // What the board shows, for assistive technology; a change is announced.
-    void setContent(const BoardContent& content);
+    // What the board shows, and the same in words for assistive technology; a change is announced.
+    void setContent(const BoardContent& content, const QString& description);
     const BoardContent& content() const { return shown; }
-    QString description() const;
+    QString description() const { return words; }
     // A move is running: the board reads as busy until it ends.
     void setBusy(bool busy);
     bool isBusy() const { return busy; }
@@ -59,5 +61,6 @@ private:
     QRect dirty;
     bool updateQueued = false;
     BoardContent shown;
+    QString words;
     bool busy = false;
 };

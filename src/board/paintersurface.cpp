@@ -2,6 +2,8 @@
 
 #include "figure/pieshape.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -79,11 +81,41 @@ void PainterSurface::circle(double x, double y, double radius, Colour outline)
     drawShape(path, outline, true);
 }
 
-void PainterSurface::drawShape(const QPainterPath& path, Colour outline, bool closed)
+void PainterSurface::segment(double x1, double y1, double x2, double y2, Colour colour)
 {
-    QPen pen(toQColor(outline), lineWidth);
+    setPen(colour);
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::text(const TextRect& box, double size, Colour colour, std::string_view utf8)
+{
+    const QString s = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    const QRectF rect = bounds(box).adjusted(2, 2, -2, -2);
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPixelSize(std::max(1, int(size * scale)));
+    const double measured = QFontMetricsF(font, painter.device()).horizontalAdvance(s);
+    const double fitted = fittedTextSize(size * scale, measured, rect.width());
+    font.setPixelSize(std::max(1, int(fitted)));
+    painter.save();
+    painter.resetTransform();
+    painter.setClipRect(rect);
+    painter.setFont(font);
+    painter.setPen(toQColor(colour));
+    painter.drawText(rect, Qt::AlignCenter, s);
+    painter.restore();
+}
+
+void PainterSurface::setPen(Colour colour)
+{
+    QPen pen(toQColor(colour), lineWidth);
     pen.setCosmetic(true);
     painter.setPen(pen);
+}
+
+void PainterSurface::drawShape(const QPainterPath& path, Colour outline, bool closed)
+{
+    setPen(outline);
     if (closed && style == FillStyle::Solid)
         painter.setBrush(toQColor(fill));
     else
@@ -126,4 +158,14 @@ QRectF PainterSurface::bounds(double x, double y, double radius, float start, fl
             include(axis);
     }
     return QRectF(left * scale, top * scale, (right - left) * scale, (bottom - top) * scale).adjusted(-2, -2, 2, 2);
+}
+
+QRectF PainterSurface::bounds(double x1, double y1, double x2, double y2) const
+{
+    return QRectF(QPointF(x1 * scale, y1 * scale), QPointF(x2 * scale, y2 * scale)).normalized().adjusted(-2, -2, 2, 2);
+}
+
+QRectF PainterSurface::bounds(const TextRect& box) const
+{
+    return QRectF(box.left * scale, box.top * scale, box.width * scale, box.height * scale);
 }

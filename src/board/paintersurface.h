@@ -20,6 +20,9 @@ public:
     void setFillColour(Colour colour) override;
     void pie(double x, double y, double radius, Colour outline, float start, float end) override;
     void circle(double x, double y, double radius, Colour outline) override;
+    void segment(double x1, double y1, double x2, double y2, Colour colour) override;
+    // In the application's font, unhinted widths measured on the painter's device.
+    void text(const TextRect& box, double size, Colour colour, std::string_view utf8) override;
     void clear() override;
 
     FillStyle fillStyle() const { return style; }
@@ -28,9 +31,13 @@ public:
     QRectF bounds(double x, double y, double radius) const;
     // The same for one pie: only the part of the circle its arc and radii cover.
     QRectF bounds(double x, double y, double radius, float start, float end) const;
+    // The same for a line and for a text's box.
+    QRectF bounds(double x1, double y1, double x2, double y2) const;
+    QRectF bounds(const TextRect& box) const;
 
 private:
     void drawShape(const class QPainterPath& path, Colour outline, bool filled);
+    void setPen(Colour colour);
 
     QPainter& painter;
     double scale;

@@ -24,6 +24,8 @@ struct BoardContent {
     Colour lowerFill = Black;
     // White dots written with the mouse.
     bool writing = false;
+    // The figure's dimensions named on it ("寸法を表示(&D)").
+    bool dimensions = false;
 
     bool operator==(const BoardContent&) const = default;
 };

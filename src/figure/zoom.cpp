@@ -2,7 +2,7 @@
 
 namespace zoom {
 
-std::optional<double> asked(std::string_view text)
+std::optional<double> plainDecimal(std::string_view text, double smallest, double largest)
 {
     // One pass over the text, so that any length is read in constant stack, and no locale's
     // decimal point is asked.
@@ -10,7 +10,7 @@ std::optional<double> asked(std::string_view text)
     std::size_t i = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         whole = whole * 10 + (text[i] - '0');
-        if (whole > largestAsked)
+        if (whole > largest)
             return std::nullopt;
     }
     if (i == 0)
@@ -31,9 +31,14 @@ std::optional<double> asked(std::string_view text)
         }
     }
     const double factor = whole + digits / scale;
-    if (factor < smallestAsked || factor > largestAsked)
+    if (factor < smallest || factor > largest)
         return std::nullopt;
     return factor;
+}
+
+std::optional<double> asked(std::string_view text)
+{
+    return plainDecimal(text, smallestAsked, largestAsked);
 }
 
 } // namespace zoom

@@ -32,8 +32,13 @@ constexpr double desktopFit(double width, double height)
 constexpr double smallestAsked = 1;
 constexpr double largestAsked = 4;
 
-// The factor a text asks for: a plain decimal (digits, at most one point with digits after it)
-// from smallestAsked to largestAsked; anything else asks for none.
+// A plain decimal (digits, at most one point with digits after it) from smallest to largest, read
+// in one pass at any length; anything else is none. The desktop reads its QT_SCALE_FACTOR and
+// Xft.dpi by it too.
+std::optional<double> plainDecimal(std::string_view text, double smallest, double largest);
+
+// The factor a text asks for: a plain decimal from smallestAsked to largestAsked; anything else
+// asks for none.
 std::optional<double> asked(std::string_view text);
 
 } // namespace zoom

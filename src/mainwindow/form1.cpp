@@ -10,16 +10,20 @@
 #include "figure/figuresettings.h"
 #include "figure/units.h"
 #include "resources/pictures.h"
+#include "widgets/messagebox.h"
 #include "widgets/uistyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 
 namespace {
@@ -27,6 +31,11 @@ namespace {
 const design::Window& form1Design()
 {
     return design::window("Form1");
+}
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 // A label on the board lets the pointer through, so that writing with the mouse goes on over it.
@@ -130,6 +139,7 @@ void Form1::createMenus()
         else
             action = submenu->addAction(caption);
         action->setObjectName(entry.name);
+        action->setCheckable(entry.checkable);
         if (*entry.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
     }
@@ -151,6 +161,8 @@ void Form1::connectMenus()
         model->clearBoard();
         showModel();
     });
+    connect(findChild<QAction*>("IDM_Sunpou"), &QAction::triggered, this, &Form1::toggleDimensions);
+    connect(findChild<QAction*>("IDM_GazouHozon"), &QAction::triggered, this, &Form1::savePicture);
     for (const design::MenuEntry& entry : form1Design().menu) {
         const std::string_view opens = entry.opens;
         if (opens.empty())
@@ -245,11 +257,42 @@ void Form1::originalCircle()
     showModel();
 }
 
+void Form1::toggleDimensions()
+{
+    model->toggleDimensions();
+    findChild<QAction*>("IDM_Sunpou")->setChecked(model->dimensionsShown());
+    showModel();
+}
+
+void Form1::savePicture()
+{
+    // What the board shows now: the dialog does not redraw it.
+    const QImage picture = boardWidget->picture();
+    QString path = saveDialog->chooseFile(this, picturesFolder() + '/' + text(design::pictureFileName));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".png";
+    if (QFileInfo::exists(path) && !saveDialog->confirmReplace(this, path))
+        return;
+    // Written beside the old file and renamed over it at the end, so a failure leaves it whole.
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = text(design::saveFolderNotWritable);
+    else if (!picture.save(&file, "PNG") || !file.commit())
+        reason = text(design::saveWriteFailed);
+    if (reason.isEmpty())
+        return;
+    MessageBox& box = messageBox ? *messageBox : platformMessageBox();
+    box.tell(this, text(design::saveFailed) + '\n' + QDir::toNativeSeparators(path) + '\n' + reason);
+}
+
 void Form1::showModel()
 {
     Label1->setText(QString::fromStdString(model->sectorCountText()));
     Label3->setText(QString::fromStdString(model->moveModeText()));
-    boardWidget->setContent(model->content());
+    boardWidget->setContent(model->content(), QString::fromStdString(model->description()));
 }
 
 void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)

@@ -3,6 +3,7 @@
 #include "board/qtpacer.h"
 #include "model/form1model.h"
 #include "widgets/colourpicker.h"
+#include "widgets/savedialog.h"
 
 #include <QMainWindow>
 
@@ -11,6 +12,7 @@
 
 class Board;
 class FigureSettings;
+class MessageBox;
 class QAction;
 class QDialog;
 class QLabel;
@@ -34,6 +36,10 @@ public:
 
     // The colour picker the colour options use; the platform's unless a test scripts one.
     void setColourPicker(ColourPicker& picker) { colourPicker = &picker; }
+    // The file dialog and the message box that saving the board's picture uses; the platform's
+    // unless a test scripts them.
+    void setSaveDialog(SaveDialog& dialog) { saveDialog = &dialog; }
+    void setMessageBox(MessageBox& box) { messageBox = &box; }
 
 signals:
     // "終了(&E)" or Ctrl+E: the application asks whether to end.
@@ -63,6 +69,10 @@ private:
     void toggleMoveMode();
     void originalCircle();
     void writeOnBoard(Qt::MouseButtons buttons, QPointF twips);
+    // "寸法を表示(&D)".
+    void toggleDimensions();
+    // "黒板を画像で保存(&S)…": what the board shows, at its device pixels, as a PNG file.
+    void savePicture();
     // Shows what the model now says: the labels and, for assistive technology, the board's content.
     void showModel();
 
@@ -71,6 +81,9 @@ private:
     QtPacer pacer;
     QtColourPicker qtColourPicker;
     ColourPicker* colourPicker = &qtColourPicker;
+    QtSaveDialog qtSaveDialog;
+    SaveDialog* saveDialog = &qtSaveDialog;
+    MessageBox* messageBox = nullptr;
 
     Board* boardWidget = nullptr;
     // Made once the board exists: the model draws on it.

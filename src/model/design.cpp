@@ -67,6 +67,15 @@ const std::array form1Controls {
 
 const std::array form1Menu {
     MenuEntry { .name = "IDM_File", .caption = "ファイル(&F)" },
+    MenuEntry { .name = "IDM_Sunpou",
+        .level = 1,
+        .caption = "寸法を表示(&D)",
+        .checkable = true,
+        .accessibleName = "寸法を表示" },
+    MenuEntry { .name = "IDM_GazouHozon",
+        .level = 1,
+        .caption = "黒板を画像で保存(&S)…",
+        .accessibleName = "黒板を画像で保存" },
     MenuEntry { .name = "IDM_HSP1", .level = 1 },
     MenuEntry { .name = "IDM_Syuryo", .level = 1, .caption = "終了(&E)", .shortcut = "Ctrl+E", .opens = "Syuryo" },
     MenuEntry { .name = "IDM_GamenClr", .caption = "画面ｸﾘｱ(&G)" },
@@ -532,7 +541,8 @@ std::string lineJson(const Line& l)
 std::string menuJson(const MenuEntry& m)
 {
     return "{\"name\":" + quoted(m.name) + ",\"level\":" + std::to_string(m.level) + ",\"caption\":" + quoted(m.caption)
-        + ",\"shortcut\":" + quoted(m.shortcut) + ",\"opens\":" + quoted(m.opens) + "}";
+        + ",\"shortcut\":" + quoted(m.shortcut) + ",\"opens\":" + quoted(m.opens)
+        + ",\"checkable\":" + boolean(m.checkable) + ",\"accessibleName\":" + quoted(m.accessibleName) + "}";
 }
 
 std::string windowJson(const Window& w)
@@ -591,7 +601,8 @@ std::vector<std::string> keyboardOrder(const Window& window)
 std::string json()
 {
     return "{\"messageTitle\":" + quoted(messageTitle) + ",\"printFailed\":" + quoted(printFailed)
-        + ",\"baseFigureJob\":" + quoted(baseFigureJob) + ",\"windows\":" + list(windows(), windowJson) + "}";
+        + ",\"baseFigureJob\":" + quoted(baseFigureJob) + ",\"pictureFileName\":" + quoted(pictureFileName)
+        + ",\"windows\":" + list(windows(), windowJson) + "}";
 }
 
 } // namespace design

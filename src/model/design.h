@@ -67,6 +67,10 @@ struct MenuEntry {
     const char* shortcut = "";
     // The window the entry shows modally; "" for a submenu, a separator or a command of its own.
     const char* opens = "";
+    // An entry that is checked or not, each choice its own command; unchecked at the start.
+    bool checkable = false;
+    // What assistive technology reads where the caption alone would not say it; "" reads the caption.
+    const char* accessibleName = "";
 };
 
 struct Window {
@@ -93,6 +97,24 @@ constexpr std::string_view printFailed = "印刷できませんでした。";
 // The name of the base figure's print job: what the spooler lists, and the page's title while it prints.
 constexpr std::string_view baseFigureJob = "元図";
 
+// What "寸法を表示(&D)" writes on the board, and the words the board's description adds for it.
+constexpr std::string_view radiusLabel = "半径";
+constexpr std::string_view halfCircumferenceLabel = "円周の半分";
+constexpr std::string_view areaFormula = "円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14";
+constexpr std::string_view circleDimensionsWords = "半径と円周の半分にしるし";
+constexpr std::string_view rowDimensionsWords = "たて 半径、よこ 円周の半分";
+
+// "黒板を画像で保存(&S)…": the file dialog's caption, the name it proposes, its filter, the
+// question before a file is replaced (%1 its name) and what a failure says (the file's path and
+// the reason follow).
+constexpr std::string_view savePictureCaption = "黒板を画像で保存";
+constexpr std::string_view pictureFileName = "黒板.png";
+constexpr std::string_view pictureFilter = "PNG 画像 (*.png)";
+constexpr std::string_view replaceQuestion = "「%1」はもうあります。置きかえますか？";
+constexpr std::string_view saveFailed = "画像を保存できませんでした。";
+constexpr std::string_view saveFolderNotWritable = "このフォルダには書きこめません。";
+constexpr std::string_view saveWriteFailed = "書きこみのとちゅうで失敗しました。ディスクがいっぱいかもしれません。";
+
 std::span<const Window> windows();
 // The window of that name; the program asks only for windows it has.
 const Window& window(std::string_view name);
@@ -102,13 +124,13 @@ const Control& control(std::string_view window, std::string_view name);
 std::vector<std::string> keyboardOrder(const Window& window);
 
 // Every window as one JSON object:
-// { "messageTitle", "printFailed", "baseFigureJob", "windows": [ { "name", "caption",
+// { "messageTitle", "printFailed", "baseFigureJob", "pictureFileName", "windows": [ { "name", "caption",
 //   "rect": [l, t, w, h], "background": "#rrggbb" | null, "frameless", "maximised",
 //   "accessibleName", "fileName", "controls": [ { "name", "kind", "text", "rect", "parent",
 //   "background", "textColour", "tab", "accessibleName", "accessibleDescription",
 //   "range": [min, max, small, large] | null } ], "lines": [ { "name", "parent", "from": [x, y],
 //   "to": [x, y], "colour", "width" } ], "menu": [ { "name", "level", "caption", "shortcut",
-//   "opens" } ], "keyboardOrder": [names] } ] }
+//   "opens", "checkable", "accessibleName" } ], "keyboardOrder": [names] } ] }
 std::string json();
 
 } // namespace design

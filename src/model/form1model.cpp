@@ -2,6 +2,8 @@
 
 #include "animation/moves.h"
 #include "figure/sectors.h"
+#include "model/design.h"
+#include "model/dimensions.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void Form1Model::moveShown()
         return;
     inMove = false;
     show(BoardScene::Rearranged);
+    drawDimensions();
 }
 
 void Form1Model::toggleMoveMode()
@@ -67,10 +70,32 @@ void Form1Model::toggleMoveMode()
 
 void Form1Model::originalCircle()
 {
+    // The names move with the new circle beside the row: the old ones come off first.
+    if (shown.dimensions)
+        Dimensions::of(shown.scene, settings).erase(board);
     settings.SetColors();
     DrawDividedCircle(board, settings);
     const bool rowStands = shown.scene == BoardScene::Rearranged || shown.scene == BoardScene::RearrangedAndCircle;
     show(rowStands ? BoardScene::RearrangedAndCircle : BoardScene::DividedCircle, shown.writing);
+    drawDimensions();
+}
+
+void Form1Model::toggleDimensions()
+{
+    dimensionsOn = !dimensionsOn;
+    if (inMove)
+        return;
+    if (dimensionsOn) {
+        drawDimensions();
+        return;
+    }
+    if (!shown.dimensions)
+        return;
+    Dimensions::of(shown.scene, settings).erase(board);
+    // The circle's radius is named on the circle itself: the circle is drawn again over it.
+    if (shown.scene == BoardScene::DividedCircle || shown.scene == BoardScene::RearrangedAndCircle)
+        DrawDividedCircle(board, settings);
+    show(shown.scene, shown.writing);
 }
 
 void Form1Model::sectorCountChanged(int value)
@@ -115,10 +140,23 @@ std::string Form1Model::sectorCountText() const
     return std::to_string(settings.SectorCount());
 }
 
+std::string Form1Model::description() const
+{
+    std::string text = describeBoard(shown);
+    if (!shown.dimensions)
+        return text;
+    if (shown.scene == BoardScene::Rearranged || shown.scene == BoardScene::RearrangedAndCircle)
+        text += "、" + std::string(design::rowDimensionsWords) + "、" + std::string(design::areaFormula);
+    if (shown.scene == BoardScene::DividedCircle || shown.scene == BoardScene::RearrangedAndCircle)
+        text += "、" + std::string(design::circleDimensionsWords);
+    return text;
+}
+
 void Form1Model::show(BoardScene scene, bool writing)
 {
+    const bool named = dimensionsOn && !inMove && scene != BoardScene::Empty && scene != BoardScene::Moving;
     shown = { scene, settings.SectorCount(), settings.UpperLine, settings.LowerLine, settings.UpperFill,
-        settings.LowerFill, writing };
+        settings.LowerFill, writing, named };
 }
 
 void Form1Model::redrawCircle()
@@ -126,4 +164,13 @@ void Form1Model::redrawCircle()
     board.clear();
     DrawDividedCircle(board, settings);
     show(BoardScene::DividedCircle);
+    drawDimensions();
+}
+
+void Form1Model::drawDimensions()
+{
+    if (!dimensionsOn || inMove)
+        return;
+    Dimensions::of(shown.scene, settings).draw(board);
+    show(shown.scene, shown.writing);
 }

@@ -42,6 +42,10 @@ public:
     void sectorCountChanged(int value);
     // The speed scroll bar's value changed.
     void speedChanged(int value);
+    // "寸法を表示(&D)": the dimensions named on what the board shows, or taken off it again (the
+    // figure drawn again over where they were); during a move they wait for its end. Off at the start.
+    void toggleDimensions();
+    bool dimensionsShown() const { return dimensionsOn; }
     // "画面ｸﾘｱ(&G)": the board cleared, nothing redrawn.
     void clearBoard();
     // The pointer moved over the board with these buttons held (1 left, 2 right, 4 middle) at
@@ -60,15 +64,17 @@ public:
     std::string moveModeText() const { return moveModeCaption(mode); }
     // What the board shows, and the same in words.
     const BoardContent& content() const { return shown; }
-    std::string description() const { return describeBoard(shown); }
+    std::string description() const;
 
 private:
     void show(BoardScene scene, bool writing = false);
     void redrawCircle();
+    void drawDimensions();
 
     FigureSettings& settings;
     Surface& board;
     ::MoveMode mode = MoveMode::Normal;
     bool inMove = false;
+    bool dimensionsOn = false;
     BoardContent shown;
 };

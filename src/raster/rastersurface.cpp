@@ -70,6 +70,59 @@ void RasterSurface::circle(double x, double y, double radius, Colour outline)
     drawFigure(x, y, radius, outline, true, 0, 0);
 }
 
+// Every pixel whose centre lies within half a line of the segment, its ends included, in bands
+// half-open like a radius's so that the line is exactly as wide and as long as asked.
+void RasterSurface::segment(double x1, double y1, double x2, double y2, Colour colour)
+{
+    const double k = dpr * units::pixelsPerTwip;
+    const double ax = x1 * k, ay = y1 * k, bx = x2 * k, by = y2 * k;
+    const double half = line / 2.0;
+    const double length = std::hypot(bx - ax, by - ay);
+    const Vec u = length > 0 ? Vec { (bx - ax) / length, (by - ay) / length } : Vec { 1, 0 };
+    const Rect box { std::max(0, int(std::floor(std::min(ax, bx) - half - 1))),
+        std::max(0, int(std::floor(std::min(ay, by) - half - 1))),
+        std::min(w, int(std::ceil(std::max(ax, bx) + half + 1))),
+        std::min(h, int(std::ceil(std::max(ay, by) + half + 1))) };
+    if (box.empty())
+        return;
+    const std::uint32_t pixel = opaque(colour);
+    for (int py = box.top; py < box.bottom; ++py)
+        for (int px = box.left; px < box.right; ++px) {
+            const Vec p { px + 0.5 - ax, py + 0.5 - ay };
+            const double along = p.x * u.x + p.y * u.y, across = cross(u, p);
+            if (along > -half && along <= length + half && across > -half && across <= half)
+                buffer[std::size_t(py) * w + px] = pixel;
+        }
+    markDirty(box);
+}
+
+void RasterSurface::text(const TextRect& box, double size, Colour colour, std::string_view utf8)
+{
+    if (!texts)
+        return;
+    const double k = dpr * units::pixelsPerTwip;
+    const int left = int(std::lround(box.left * k)), top = int(std::lround(box.top * k));
+    const int right = int(std::lround((box.left + box.width) * k)),
+              bottom = int(std::lround((box.top + box.height) * k));
+    TextRenderer::Mask mask = texts->render(utf8, size * k);
+    const double fitted = fittedTextSize(size * k, mask.width, right - left);
+    if (fitted < size * k)
+        mask = texts->render(utf8, fitted);
+    if (mask.coverage.size() < std::size_t(mask.width) * std::size_t(std::max(mask.height, 0)))
+        return;
+    const int x0 = left + (right - left - mask.width) / 2, y0 = top + (bottom - top - mask.height) / 2;
+    const Rect clip { std::max({ 0, left, x0 }), std::max({ 0, top, y0 }), std::min({ w, right, x0 + mask.width }),
+        std::min({ h, bottom, y0 + mask.height }) };
+    if (clip.empty())
+        return;
+    const std::uint32_t pixel = opaque(colour);
+    for (int py = clip.top; py < clip.bottom; ++py)
+        for (int px = clip.left; px < clip.right; ++px)
+            if (mask.coverage[std::size_t(py - y0) * std::size_t(mask.width) + std::size_t(px - x0)] >= 128)
+                buffer[std::size_t(py) * w + px] = pixel;
+    markDirty(clip);
+}
+
 // Every pixel whose centre lies within half a line of the arc or of a drawn radius takes the
 // outline colour; of the rest, those inside a closed figure take the fill colour.
 void RasterSurface::drawFigure(double x, double y, double radius, Colour outline, bool whole, float start, float end)

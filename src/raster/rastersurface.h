@@ -2,6 +2,7 @@
 
 #include "figure/colour.h"
 #include "figure/surface.h"
+#include "raster/textrenderer.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,13 @@ public:
     void setFillColour(Colour colour) override;
     void pie(double x, double y, double radius, Colour outline, float start, float end) override;
     void circle(double x, double y, double radius, Colour outline) override;
+    void segment(double x1, double y1, double x2, double y2, Colour colour) override;
+    // Set by the renderer given (nothing without one); a pixel is the text's where its coverage
+    // is at least half.
+    void text(const TextRect& box, double size, Colour colour, std::string_view utf8) override;
     void clear() override;
+
+    void setTextRenderer(TextRenderer* renderer) { texts = renderer; }
 
     FillStyle fillStyle() const { return style; }
     Colour fillColour() const { return fill; }
@@ -53,4 +60,5 @@ private:
     Colour fill = Black;
     std::vector<std::uint32_t> buffer;
     Rect dirty;
+    TextRenderer* texts = nullptr;
 };

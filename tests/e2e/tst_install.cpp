@@ -52,7 +52,8 @@ private slots:
         for (const char* line : { "Name=算数図解", "Exec=sansu-zukai", "Icon=sansu-zukai", "Categories=Education;Math;",
                  "Terminal=false", "Type=Application" })
             QVERIFY2(lines.contains(line), line);
-        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("Comment="); }));
+        // Japan teaches the area of a circle in grade 6 (since 2011); the title keeps the program's ５年.
+        QVERIFY(lines.contains("Comment=円の面積の公式を等分法で図解する小学校６年の算数プログラム"));
         QProcess validate;
         validate.setProcessChannelMode(QProcess::MergedChannels);
         validate.start("desktop-file-validate", { path });

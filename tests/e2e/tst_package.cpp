@@ -91,7 +91,7 @@ private slots:
         const QStringList lines = control("Description").split('\n');
         QCOMPARE(lines.value(0), "classroom animation showing why a circle's area is radius x radius x pi");
         QVERIFY(lines.size() > 5);
-        QVERIFY(control("Description").contains("小学校５年の算数「円の面積」の授業"));
+        QVERIFY(control("Description").contains("小学校６年の算数「円の面積」の授業"));
         QVERIFY(control("Maintainer").contains(QRegularExpression("^.+ <[^ ]+@[^ ]+>$")));
     }
 

@@ -5,6 +5,7 @@
 #include "recordingsurface.h"
 #include "testregistry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -44,6 +45,19 @@ QString drawn(const RecordingSurface& surface, std::size_t from)
         case RecordingSurface::Kind::Circle:
             words << QString("circle %1,%2 r%3 %4").arg(c.x).arg(c.y).arg(c.radius).arg(hex(c.outline));
             break;
+        case RecordingSurface::Kind::Segment:
+            words << QString("segment %1,%2 %3,%4 %5").arg(c.x).arg(c.y).arg(c.x2).arg(c.y2).arg(hex(c.outline));
+            break;
+        case RecordingSurface::Kind::Text:
+            words << QString("text %1,%2 %3×%4 %5 %6 %7")
+                         .arg(c.box.left)
+                         .arg(c.box.top)
+                         .arg(c.box.width)
+                         .arg(c.box.height)
+                         .arg(c.size)
+                         .arg(hex(c.outline))
+                         .arg(QString::fromStdString(c.text));
+            break;
         case RecordingSurface::Kind::Pie:
             break;
         }
@@ -80,6 +94,8 @@ struct Window {
             model.clearBoard();
         else if (w[0] == "activate")
             model.activated();
+        else if (w[0] == "dimensions")
+            model.toggleDimensions();
         else if (w[0] == "start") {
             QVERIFY(model.beginMove());
             model.runMove(pacer);
@@ -191,6 +207,52 @@ private slots:
         QTest::newRow("writing stays when the original circle is drawn over it")
             << QStringList { "write 1 300 400", "circle" } << 3 << 10000 << "0000ff"
             << "通常移動" << circle3 + "、白い点の書きこみあり" << draw3;
+        const QString named = "、半径と円周の半分にしるし";
+        const QString circleNames
+            = "segment 1800,3500 3300,3500 80ff80; pie×2; text 3345,3650 540×300 240 80ff80 半径; "
+              "text 1170,1580 1260×300 240 00ffff 円周の半分";
+        QTest::newRow("dimensions on the circle: its radius and its upper half named")
+            << QStringList { "dimensions" } << 3 << 10000 << "0000ff"
+            << "通常移動" << circle3 + named << circleNames;
+        QTest::newRow("dimensions off again: drawn in black, the circle drawn over them")
+            << QStringList { "dimensions", "dimensions" } << 3 << 10000 << "0000ff"
+            << "通常移動" << circle3
+            << "segment 1800,3500 3300,3500 000000; pie×2; text 3345,3650 540×300 240 000000 半径; "
+               "text 1170,1580 1260×300 240 000000 円周の半分; "
+                + draw3;
+        const QString rowNames
+            = "segment 4327.96,2000 4327.96,3500 80ff80; segment 4327.96,2000 4282.96,2077.94 80ff80; "
+              "segment 4327.96,2000 4372.96,2077.94 80ff80; segment 4327.96,3500 4282.96,3422.06 80ff80; "
+              "segment 4327.96,3500 4372.96,3422.06 80ff80; segment 4402.96,1790 9599.04,1790 00ffff; "
+              "segment 4402.96,1790 4480.9,1835 00ffff; segment 4402.96,1790 4480.9,1745 00ffff; "
+              "segment 9599.04,1790 9521.1,1835 00ffff; segment 9599.04,1790 9521.1,1745 00ffff; "
+              "pie×4; text 3727.96,2050 540×300 240 80ff80 半径; "
+              "text 6371,1430 1260×300 240 00ffff 円周の半分; "
+              "text 3000,4415 6540×300 240 ffffff 円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14";
+        const QString row3 = "3 等分したおうぎ形を並べかえた図";
+        const QString rowNamed = "、たて 半径、よこ 円周の半分、円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14";
+        QTest::newRow("dimensions on the row: height, length, the mark and the formula")
+            << QStringList { "start", "dimensions" } << 3 << 10000 << "0000ff"
+            << "通常移動" << row3 + rowNamed << rowNames;
+        QTest::newRow("dimensions off on the row: drawn in black, nothing over them")
+            << QStringList { "start", "dimensions", "dimensions" } << 3 << 10000 << "0000ff"
+            << "通常移動" << row3 << QString(rowNames).replace(QRegularExpression("80ff80|00ffff|ffffff"), "000000");
+        QTest::newRow("clear takes the dimensions off with everything")
+            << QStringList { "dimensions", "clear" } << 3 << 10000 << "0000ff"
+            << "通常移動"
+            << "何も書かれていない黒板"
+            << "clear";
+        QTest::newRow("dimensions on an empty board: nothing to name")
+            << QStringList { "clear", "dimensions" } << 3 << 10000 << "0000ff"
+            << "通常移動"
+            << "何も書かれていない黒板"
+            << "";
+        QTest::newRow("dimensions stay on for the next circle")
+            << QStringList { "dimensions", "count 3" } << 3 << 10000 << "0000ff"
+            << "通常移動" << circle3 + named << "clear; " + draw3 + "; " + circleNames;
+        QTest::newRow("writing stays when the dimensions are put on")
+            << QStringList { "write 1 300 400", "dimensions" } << 3 << 10000 << "0000ff"
+            << "通常移動" << circle3 + "、白い点の書きこみあり" + named << circleNames;
         QTest::newRow("writing is gone with a count change")
             << QStringList { "write 1 300 400", "count 3" } << 3 << 10000 << "0000ff"
             << "通常移動" << circle3 << "clear; " + draw3;
@@ -219,6 +281,103 @@ private slots:
         QCOMPARE(QString::fromStdString(w.model.sectorCountText()), QString::number(sectorCount));
         QCOMPARE(QString::fromStdString(w.model.description()), description);
         QCOMPARE(drawn(w.board, before), lastDrawn);
+    }
+
+    // Dimensions put on before or during a move wait for its end: the move draws what it draws
+    // without them, and the row is named once it has been shown.
+    void dimensionsWaitForTheMove()
+    {
+        Window plain;
+        plain.model.beginMove();
+        const std::size_t plainStart = plain.board.calls.size();
+        plain.model.runMove(plain.pacer);
+        const std::size_t moveCalls = plain.board.calls.size() - plainStart;
+
+        Window w;
+        w.model.toggleDimensions();
+        QVERIFY(w.model.beginMove());
+        const std::size_t start = w.board.calls.size();
+        w.model.toggleDimensions();
+        w.model.toggleDimensions();
+        QCOMPARE(w.board.calls.size(), start);
+        w.model.runMove(w.pacer);
+        QCOMPARE(w.board.calls.size() - start, moveCalls);
+        QCOMPARE(QString::fromStdString(w.model.description()), QString("並べかえの途中"));
+        w.model.moveShown();
+        QCOMPARE(w.board.calls.back().kind, RecordingSurface::Kind::Text);
+        QCOMPARE(QString::fromStdString(w.board.calls.back().text),
+            QString("円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14"));
+        QCOMPARE(QString::fromStdString(w.model.description()),
+            QString(
+                "3 等分したおうぎ形を並べかえた図、たて 半径、よこ 円周の半分、円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × "
+                "半径 × 3.14"));
+    }
+
+    // The marks along the upper arcs of 3 sectors: on the circle two arcs 3 and 4 pixels outside it
+    // from sector 0's first radius to sector 1's end; on the row the same outside each upper
+    // sector, ending where the two arcs meet at an angle so that no mark reaches the other sector.
+    void dimensionArcs()
+    {
+        struct Arc {
+            double x, y, radius;
+            float start, end;
+        };
+        const Arc circle[] = {
+            { 1800, 3500, 1545, 0.001f, 4.187787f },
+            { 1800, 3500, 1560, 0.001f, 4.187787f },
+        };
+        const Arc row[] = {
+            { 8300, 3500, 1545, 0.5235983f, 2.5802599f },
+            { 5702, 3500, 1545, 0.5613328f, 2.6179917f },
+            { 8300, 3500, 1560, 0.5235983f, 2.5757783f },
+            { 5702, 3500, 1560, 0.5658144f, 2.6179917f },
+        };
+        // The circle's, the row's, then (after もとの円) the row's and the circle's again.
+        std::vector<Arc> expected(std::begin(circle), std::end(circle));
+        expected.insert(expected.end(), std::begin(row), std::end(row));
+        expected.insert(expected.end(), std::begin(row), std::end(row));
+        expected.insert(expected.end(), std::begin(circle), std::end(circle));
+        Window w;
+        w.run("dimensions");
+        w.run("start");
+        w.run("circle");
+        std::vector<RecordingSurface::Call> marks;
+        for (const RecordingSurface::Call& c : w.board.calls)
+            if (c.kind == RecordingSurface::Kind::Pie && c.outline == 0x00FFFF)
+                marks.push_back(c);
+        QCOMPARE(marks.size(), expected.size());
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Arc& e = expected[i];
+            const RecordingSurface::Call& m = marks[i];
+            QCOMPARE(m.x, e.x);
+            QCOMPARE(m.y, e.y);
+            QCOMPARE(m.radius, e.radius);
+            QVERIFY2(std::abs(m.start - e.start) < 2e-6f && std::abs(m.end - e.end) < 2e-6f,
+                qPrintable(QString("mark %1: %2 .. %3").arg(i).arg(m.start, 0, 'f', 7).arg(m.end, 0, 'f', 7)));
+        }
+    }
+
+    // "もとの円" beside a named row: the row's names come off, the circle is drawn, and both are
+    // named again, the formula now below the circle.
+    void originalCircleBesideANamedRow()
+    {
+        Window w;
+        w.run("start");
+        w.run("dimensions");
+        const std::size_t before = w.board.calls.size();
+        w.run("circle");
+        QCOMPARE(w.board.calls[before].kind, RecordingSurface::Kind::Segment);
+        QCOMPARE(w.board.calls[before].outline, Black);
+        std::vector<RecordingSurface::Call> texts;
+        for (std::size_t i = before; i < w.board.calls.size(); ++i)
+            if (w.board.calls[i].kind == RecordingSurface::Kind::Text && w.board.calls[i].outline != Black)
+                texts.push_back(w.board.calls[i]);
+        QCOMPARE(texts.size(), std::size_t(5));
+        QCOMPARE(texts[2].box, (TextRect { 3000, 5150, 6540, 300 }));
+        QCOMPARE(QString::fromStdString(w.model.description()),
+            QString(
+                "3 等分したおうぎ形を並べかえた図と、円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）、たて 半径、"
+                "よこ 円周の半分、円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14、半径と円周の半分にしるし"));
     }
 
     // The board reads as moving from the start of a move until it has been shown; a second start

@@ -32,6 +32,42 @@ FigureSettings settingsFor(int n)
     return s;
 }
 
+// Sets a text as a block twice as wide as it is high, its first column uncovered: the raster's
+// placing, fitting and clipping show in whole pixels. Records the sizes asked for.
+class BlockText : public TextRenderer {
+public:
+    Mask render(std::string_view, double pixelSize) override
+    {
+        asked.push_back(pixelSize);
+        const int h = int(pixelSize), w = 2 * h;
+        Mask m { w, h, std::vector<std::uint8_t>(std::size_t(w * h), 255) };
+        for (int y = 0; y < h; ++y)
+            m.coverage[std::size_t(y * w)] = 127;
+        return m;
+    }
+    std::vector<double> asked;
+};
+
+// The pixels of a colour, as "x,y".
+QSet<QString> pixelsOf(const RasterSurface& r, Colour c)
+{
+    QSet<QString> out;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (r.pixel(x, y) == c)
+                out << QString("%1,%2").arg(x).arg(y);
+    return out;
+}
+
+QSet<QString> block(int left, int top, int right, int bottom)
+{
+    QSet<QString> out;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            out << QString("%1,%2").arg(x).arg(y);
+    return out;
+}
+
 bool allBlack(const RasterSurface& r)
 {
     for (int y = 0; y < r.height(); ++y)
@@ -387,6 +423,54 @@ private slots:
         r.setFillStyle(FillStyle::Solid);
         r.pie(1800, 3000, 1500, 0x00FF00, -0.5f, -2.5f);
         QCOMPARE(r.pixel(123, 153), Colour(White));
+    }
+
+    // A segment: the pixels whose centres lie within half a line of it, its ends included.
+    // Drawn again in black it leaves nothing.
+    void segmentsAreOneLineWide_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSet<QString>>("pixels");
+        // From (2, 3) to (6, 3) pixels: the centres of row 3 from x 2 to 6.
+        QTest::newRow("ratio 1") << 1.0 << block(2, 3, 7, 4);
+        // Two device pixels wide and a pixel past each end: rows 5 and 6, from x 3 to 12.
+        QTest::newRow("ratio 2") << 2.0 << block(3, 5, 13, 7);
+    }
+
+    void segmentsAreOneLineWide()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QSet<QString>, pixels);
+        RasterSurface r(40, 20, ratio);
+        r.segment(30, 45, 90, 45, White);
+        QCOMPARE(pixelsOf(r, White), pixels);
+        r.segment(30, 45, 90, 45, Black);
+        QVERIFY(allBlack(r));
+    }
+
+    // A text is centred in its box, set smaller when the face makes it wider than the box, drawn
+    // where its coverage is at least half and never outside the box; without a renderer nothing.
+    void textsStayInTheirBoxes()
+    {
+        RasterSurface none(40, 30, 1.0);
+        none.text({ 150, 150, 300, 150 }, 60, White, "半径");
+        QVERIFY(allBlack(none));
+
+        BlockText setter;
+        RasterSurface r(40, 30, 1.0);
+        r.setTextRenderer(&setter);
+        // Box (10, 10)..(30, 20); 4 pixels high: 8 × 4, centred at (16, 13), its first column uncovered.
+        r.text({ 150, 150, 300, 150 }, 60, White, "半径");
+        QCOMPARE(setter.asked, (std::vector<double> { 4 }));
+        QCOMPARE(pixelsOf(r, White), block(17, 13, 24, 17));
+        r.text({ 150, 150, 300, 150 }, 60, Black, "半径");
+        QVERIFY(allBlack(r));
+
+        // 10 pixels high would be 20 wide in a box 10 wide: set at 5, 10 × 5, filling the box.
+        setter.asked.clear();
+        r.text({ 150, 150, 150, 75 }, 150, White, "円周の半分");
+        QCOMPARE(setter.asked, (std::vector<double> { 10, 5 }));
+        QCOMPARE(pixelsOf(r, White), block(11, 10, 20, 15));
     }
 
     void dirtyAreaCoversWhatWasDrawn()

@@ -9,28 +9,6 @@
 
 #include <cstdlib>
 
-namespace {
-// Publishes Xft.dpi in the root window's resources (RESOURCE_MANAGER), as a desktop set to high
-// density does; Qt reads its device pixel ratio from it.
-bool publishDpi(const QString& display, int dpi)
-{
-    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const QByteArray resources = "Xft.dpi:\t" + QByteArray::number(dpi) + "\n";
-    xcb_generic_error_t* failed = xcb_request_check(c,
-        xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
-            resources.size(), resources.data()));
-    const bool published = !failed;
-    std::free(failed);
-    xcb_disconnect(c);
-    return published;
-}
-} // namespace
-
 XSession::XSession() = default;
 
 XSession::XSession(const Options& options)
@@ -66,7 +44,7 @@ bool XSession::start(QString* error)
         return false;
     }
     displayName = ":" + QString::fromLatin1(out).trimmed();
-    if (options.dpi > 0 && !publishDpi(displayName, options.dpi)) {
+    if (options.dpi > 0 && !publishResources("Xft.dpi:\t" + QByteArray::number(options.dpi) + "\n")) {
         *error = "the resources with Xft.dpi could not be set";
         return false;
     }
@@ -106,6 +84,25 @@ void XSession::stop()
     stopService(xvfb.get());
     windowManager.reset();
     xvfb.reset();
+}
+
+bool XSession::publishResources(const QByteArray& resources) const
+{
+    xcb_connection_t* c = xcb_connect(displayName.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_generic_error_t* failed = resources.isEmpty()
+        ? xcb_request_check(c, xcb_delete_property_checked(c, root, XCB_ATOM_RESOURCE_MANAGER))
+        : xcb_request_check(c,
+            xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+                resources.size(), resources.data()));
+    const bool published = !failed;
+    std::free(failed);
+    xcb_disconnect(c);
+    return published;
 }
 
 QProcessEnvironment XSession::environment() const

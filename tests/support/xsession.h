@@ -35,6 +35,10 @@ public:
     // The environment for a program started on this display (xcb platform).
     QProcessEnvironment environment() const;
 
+    // Replaces the X resources on the root window (RESOURCE_MANAGER) with these lines, as a desktop
+    // publishes Xft.dpi; empty: removes them. Programs started afterwards read them.
+    bool publishResources(const QByteArray& resources) const;
+
     // Runs a tool on this display and returns its standard output; exitCode gets its status.
     QByteArray run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) const;
     // The whole screen as an image.

@@ -334,7 +334,7 @@ private slots:
                     if (!item->isSeparator())
                         captions << item->text();
         }
-        QCOMPARE(captions.size(), 13);
+        QCOMPARE(captions.size(), 15);
         for (const QString& caption : captions)
             QVERIFY2(sousa.contains("「" + caption + "」"), qPrintable(caption));
     }

@@ -145,6 +145,8 @@ private slots:
         // Each entry: name, caption, shortcut; a submenu lists its items below it, indented.
         const QStringList expected = {
             "IDM_File|ファイル(&F)|",
+            "  IDM_Sunpou|寸法を表示(&D)|",
+            "  IDM_GazouHozon|黒板を画像で保存(&S)…|",
             "  IDM_HSP1|-|",
             "  IDM_Syuryo|終了(&E)|Ctrl+E",
             "IDM_GamenClr|画面ｸﾘｱ(&G)|",

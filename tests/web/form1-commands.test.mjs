@@ -43,7 +43,7 @@ const circleColours = [red, red, lightBlue];
 const menuWindows = [
     { how: 'Ctrl+E', keys: ['Control+e'], window: 'Syuryo' },
     { how: 'Ctrl+M', keys: ['Control+m'], window: 'Mokuteki' },
-    { how: 'Alt+F, Enter', keys: ['Alt+f', 'Enter'], window: 'Syuryo' },
+    { how: 'Alt+F, End, Enter', keys: ['Alt+f', 'End', 'Enter'], window: 'Syuryo' },
     { how: 'Alt+F, E', keys: ['Alt+f', 'e'], window: 'Syuryo' },
     { how: 'Alt+C', keys: ['Alt+c'], window: 'KelvaOPT' },
     { how: 'Alt+H, A', keys: ['Alt+h', 'a'], window: 'help1' },
@@ -82,12 +82,13 @@ test('menus and shortcuts open their windows; closing one draws the circle afres
 test('the menu bar carries the captions, mnemonics and separators', () =>
     withPage(async (page) => {
         const entries = await page.evaluate(() =>
-            [...document.querySelectorAll('#menuBar [role=menuitem], #menuBar [role=separator]')].map((e) =>
+            [...document.querySelectorAll('#menuBar [role=menuitem], #menuBar [role=menuitemcheckbox], #menuBar [role=separator]')].map((e) =>
                 e.getAttribute('role') === 'separator' ? `${e.id} -` :
                     `${e.id} ${e.querySelector('.menu') ? e.firstChild.textContent + e.childNodes[1].textContent +
                         e.childNodes[2].textContent : e.textContent}${e.querySelector('u') ? ` _${e.querySelector('u').textContent}` : ''}`));
         assert.deepEqual(entries, [
-            'IDM_File ファイル(F) _F', 'IDM_HSP1 -', 'IDM_Syuryo 終了(E)Ctrl+E _E',
+            'IDM_File ファイル(F) _F', 'IDM_Sunpou 寸法を表示(D) _D', 'IDM_GazouHozon 黒板を画像で保存(S)… _S',
+            'IDM_HSP1 -', 'IDM_Syuryo 終了(E)Ctrl+E _E',
             'IDM_GamenClr 画面ｸﾘｱ(G) _G', 'IDM_GPyn 元図印刷(P)', 'IDM_Option 色の変更(C) _C',
             'IDM_Help ﾍﾙﾌﾟ(H) _H', 'IDM_Atention 注意(A) _A', 'Sp -', 'IDM_Mokuteki 目的(M)Ctrl+M _M',
             'IDM_QXKaihatu ﾌﾟﾛｸﾞﾗﾑについて(V) _V', 'IDM_MYprg 私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ', 'IDM_cp2 -',

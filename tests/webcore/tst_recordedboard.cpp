@@ -22,6 +22,16 @@ void recordFive(RecordedBoard& board)
     board.pacer().pause(10);
 }
 
+// Sets every text as a white block its size high and twice as wide.
+class BlockText : public TextRenderer {
+public:
+    Mask render(std::string_view, double pixelSize) override
+    {
+        const int h = int(pixelSize), w = 2 * h;
+        return { w, h, std::vector<std::uint8_t>(std::size_t(w * h), 255) };
+    }
+};
+
 } // namespace
 
 // The page's board: every call kept with the moment it is due, rasterised only up to where the
@@ -114,6 +124,25 @@ private slots:
 
     // Once everything is shown, a clear starts a new recording: its clock from 0, and the fill
     // set before it still in force when the board is drawn again.
+    // Segments and texts are kept like figures, and set again by the same renderer after a resize.
+    void segmentsAndTextsAreKept()
+    {
+        BlockText setter;
+        RecordedBoard board;
+        board.setTextRenderer(&setter);
+        board.resize(40, 40, 1.0);
+        board.segment(15, 300, 300, 300, yellow);
+        board.text({ 300, 60, 300, 150 }, 60, green, "半径");
+        board.showUpTo(board.figureCount());
+        // The line along y = 20 from x 1 to 20; the text 8 × 4 in the box (20, 4)..(40, 14).
+        QCOMPARE(board.raster().pixel(10, 20), yellow);
+        QCOMPARE(board.raster().pixel(26, 7), green);
+        board.resize(80, 80, 2.0);
+        QCOMPARE(board.raster().pixel(20, 40), yellow);
+        QCOMPARE(board.raster().pixel(52, 14), green);
+        QCOMPARE(board.raster().pixel(52, 5), Black);
+    }
+
     void clearAfterEverythingShownStartsAgain()
     {
         RecordedBoard board;

@@ -5,6 +5,7 @@
 #include "figure/units.h"
 #include "figure/zoom.h"
 #include "model/form1model.h"
+#include "pagetext.h"
 
 #include <emscripten.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 FigureSettings settings;
 RecordedBoard recorded;
+PageText pageText;
 Form1Model model(settings, recorded);
 std::string text;
 std::string handed;
@@ -43,6 +45,7 @@ extern "C" {
 // Form1 created: the start values (the title screen's), then the creation handler.
 EMSCRIPTEN_KEEPALIVE void form1_create()
 {
+    recorded.setTextRenderer(&pageText);
     settings.assignStartValues();
     model.created();
 }
@@ -119,6 +122,17 @@ EMSCRIPTEN_KEEPALIVE void form1_hscroll1(int value)
 EMSCRIPTEN_KEEPALIVE void form1_hscroll2(int value)
 {
     model.speedChanged(value);
+}
+
+// "寸法を表示(&D)", and whether it is on.
+EMSCRIPTEN_KEEPALIVE void form1_toggleDimensions()
+{
+    model.toggleDimensions();
+}
+
+EMSCRIPTEN_KEEPALIVE int form1_dimensionsShown()
+{
+    return model.dimensionsShown();
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_clearBoard()

@@ -29,11 +29,36 @@ void RecordedBoard::circle(double x, double y, double radius, Colour outline)
     record({ .x = x, .y = y, .radius = radius, .colour = outline, .kind = Call::Circle });
 }
 
+void RecordedBoard::segment(double x1, double y1, double x2, double y2, Colour colour)
+{
+    record({ .x = x1, .y = y1, .start = x2, .end = y2, .colour = colour, .kind = Call::Segment });
+}
+
+void RecordedBoard::text(const TextRect& box, double size, Colour colour, std::string_view utf8)
+{
+    texts.emplace_back(utf8);
+    record({ .x = box.left,
+        .y = box.top,
+        .radius = size,
+        .start = box.width,
+        .end = box.height,
+        .index = texts.size() - 1,
+        .colour = colour,
+        .kind = Call::Text });
+}
+
+void RecordedBoard::setTextRenderer(TextRenderer* renderer)
+{
+    textRenderer = renderer;
+    pixels->setTextRenderer(renderer);
+}
+
 void RecordedBoard::clear()
 {
     // Once everything is shown, what came before the clear can never be seen again.
     if (shown == calls.size()) {
         calls.clear();
+        texts.clear();
         shown = 0;
         clock.now = 0;
         firstStyle = style;
@@ -59,10 +84,16 @@ void RecordedBoard::draw(const Call& c)
         r.setFillColour(c.colour);
         break;
     case Call::Pie:
-        r.pie(c.x, c.y, c.radius, c.colour, c.start, c.end);
+        r.pie(c.x, c.y, c.radius, c.colour, float(c.start), float(c.end));
         break;
     case Call::Circle:
         r.circle(c.x, c.y, c.radius, c.colour);
+        break;
+    case Call::Segment:
+        r.segment(c.x, c.y, c.start, c.end, c.colour);
+        break;
+    case Call::Text:
+        r.text({ c.x, c.y, c.start, c.end }, c.radius, c.colour, texts[c.index]);
         break;
     case Call::Clear:
         r.clear();
@@ -119,6 +150,7 @@ void RecordedBoard::resize(int width, int height, double devicePixelRatio)
     columns = (pixels->width() + tileSize - 1) / tileSize;
     rows = (pixels->height() + tileSize - 1) / tileSize;
     changed.assign(std::size_t(columns * rows), true);
+    pixels->setTextRenderer(textRenderer);
     pixels->setFillStyle(firstStyle);
     pixels->setFillColour(firstFill);
     pixels->clear();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The board of the page. Every call on it (a figure, a fill colour or style, a clear) is recorded
@@ -25,7 +26,12 @@ public:
     void setFillColour(Colour colour) override;
     void pie(double x, double y, double radius, Colour outline, float start, float end) override;
     void circle(double x, double y, double radius, Colour outline) override;
+    void segment(double x1, double y1, double x2, double y2, Colour colour) override;
+    void text(const TextRect& box, double size, Colour colour, std::string_view utf8) override;
     void clear() override;
+
+    // Who sets texts into the pixels (the page's canvas); kept across a resize.
+    void setTextRenderer(TextRenderer* renderer);
 
     // The pacer that moves the recording's clock on.
     Pacer& pacer() { return clock; }
@@ -49,9 +55,12 @@ public:
 
 private:
     struct Call {
-        enum Kind : std::uint8_t { FillStyle, FillColour, Pie, Circle, Clear };
+        enum Kind : std::uint8_t { FillStyle, FillColour, Pie, Circle, Segment, Text, Clear };
+        // A segment's second point is (start, end); a text's box is x, y, start, end, its size
+        // the radius and its words texts[index].
         double x = 0, y = 0, radius = 0;
-        float start = 0, end = 0;
+        double start = 0, end = 0;
+        std::size_t index = 0;
         Colour colour = 0; // outline, or the fill colour / style set
         Kind kind = Pie;
         std::int64_t due = 0;
@@ -66,6 +75,7 @@ private:
     void markChanged(const RasterSurface::Rect& r);
 
     std::vector<Call> calls;
+    std::vector<std::string> texts;
     std::size_t shown = 0;
     Clock clock;
     // The fill state the recording starts from.
@@ -76,4 +86,5 @@ private:
     std::unique_ptr<RasterSurface> pixels;
     int columns = 1, rows = 1;
     std::vector<bool> changed = std::vector<bool>(1, true);
+    TextRenderer* textRenderer = nullptr;
 };

@@ -75,6 +75,26 @@ void SvgSurface::circle(double x, double y, double radius, Colour outline)
     add("M " + onCircle(x, y, radius, 0) + arc(x, y, radius, 0, 2 * std::numbers::pi), outline, true, x, y, radius);
 }
 
+void SvgSurface::segment(double x1, double y1, double x2, double y2, Colour colour)
+{
+    paths += "<path d=\"M " + point(x1, y1) + " L " + point(x2, y2) + "\" stroke=\"" + hex(colour) + "\"/>\n";
+    right = std::max({ right, x1 + lineWidth, x2 + lineWidth });
+    bottom = std::max({ bottom, y1 + lineWidth, y2 + lineWidth });
+}
+
+void SvgSurface::text(const TextRect& box, double size, Colour colour, std::string_view utf8)
+{
+    std::string escaped;
+    for (const char c : utf8)
+        escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    paths += "<text x=\"" + number(box.left + box.width / 2) + "\" y=\"" + number(box.top + box.height / 2)
+        + "\" font-size=\"" + number(size)
+        + "\" text-anchor=\"middle\" dominant-baseline=\"central\" stroke=\"none\" fill=\"" + hex(colour) + "\">"
+        + escaped + "</text>\n";
+    right = std::max(right, box.left + box.width);
+    bottom = std::max(bottom, box.top + box.height);
+}
+
 void SvgSurface::clear()
 {
     paths.clear();

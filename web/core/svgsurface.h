@@ -13,6 +13,8 @@ public:
     void setFillColour(Colour colour) override;
     void pie(double x, double y, double radius, Colour outline, float start, float end) override;
     void circle(double x, double y, double radius, Colour outline) override;
+    void segment(double x1, double y1, double x2, double y2, Colour colour) override;
+    void text(const TextRect& box, double size, Colour colour, std::string_view utf8) override;
     // The page is white: clearing drops what was drawn.
     void clear() override;
 

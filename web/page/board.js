@@ -9,6 +9,7 @@ import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
 
 /** @typedef {import('./core.js').Core} Core */
+/** @typedef {import('./core.js').TextMask} TextMask */
 /** @typedef {import('./layout.js').Layout} Layout */
 
 // The largest buffer (device pixels): beyond it the board is drawn smaller and scaled up by the
@@ -75,6 +76,36 @@ class Tile {
     }
 }
 
+/**
+ * Sets the module's texts in the board's face, each on a canvas of its own, white on nothing:
+ * the module reads the coverage and places the text itself.
+ * @param {HTMLElement} board
+ * @returns {(text: string, pixelSize: number) => TextMask}
+ */
+function textSetter(board)
+{
+    const canvas = document.createElement('canvas');
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    return (text, pixelSize) => {
+        if (!context)
+            return { width: 0, height: 0, coverage: new Uint8Array() };
+        const font = `${pixelSize}px ${getComputedStyle(board).fontFamily}`;
+        context.font = font;
+        const metrics = context.measureText(text);
+        const ascent = metrics.fontBoundingBoxAscent, descent = metrics.fontBoundingBoxDescent;
+        canvas.width = Math.max(1, Math.ceil(metrics.width));
+        canvas.height = Math.max(1, Math.ceil(ascent + descent));
+        context.font = font;
+        context.fillStyle = '#fff';
+        context.fillText(text, 0, ascent);
+        const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        const coverage = new Uint8Array(canvas.width * canvas.height);
+        for (let i = 0; i < coverage.length; ++i)
+            coverage[i] = rgba[i * 4 + 3];
+        return { width: canvas.width, height: canvas.height, coverage };
+    };
+}
+
 export class Board {
     /**
      * @param {HTMLElement} element
@@ -88,6 +119,7 @@ export class Board {
         this.core = core;
         this.layout = layout;
         this.shown = shown;
+        core.sansuTextMask = textSetter(element);
         this.status = byId('boardStatus');
         /** The view of the module's buffer, made again when the memory grows. @type {ImageData | null} */
         this.image = null;
@@ -127,23 +159,30 @@ export class Board {
     /** Shows the given tiles of the buffer. @param {number[][]} rects */
     put(rects)
     {
-        const core = this.core;
         if (rects.length > 0) {
-            const width = core._board_width(), height = core._board_height();
-            const pointer = core._board_pixels();
-            let image = this.image;
-            if (!image || image.data.buffer !== core.HEAPU8.buffer || this.imageAt !== pointer || image.width !== width
-                || image.height !== height) {
-                image = new ImageData(
-                    new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4), width, height);
-                this.image = image;
-                this.imageAt = pointer;
-            }
+            const image = this.view();
             for (const rect of rects)
                 (this.whole || this.tiles.get(`${rect[0]} ${rect[1]}`))?.show(image, this.scratch, rect);
         }
         if (this.shown)
             this.shown(rects.length);
+    }
+
+    // The module's buffer as an ImageData, made again when the memory has grown.
+    view()
+    {
+        const core = this.core;
+        const width = core._board_width(), height = core._board_height();
+        const pointer = core._board_pixels();
+        let image = this.image;
+        if (!image || image.data.buffer !== core.HEAPU8.buffer || this.imageAt !== pointer || image.width !== width
+            || image.height !== height) {
+            image
+                = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4), width, height);
+            this.image = image;
+            this.imageAt = pointer;
+        }
+        return image;
     }
 
     // Puts what the module changed since the last time; nothing when nothing changed.
@@ -262,9 +301,33 @@ export class Board {
         showFigures(figures, displayClock, () => this.putChanged(), () => {
             core._form1_moveShown();
             this.moving = false;
-            this.describe();
+            // What the row's end brings (the dimensions, when shown) and its words.
+            this.paint();
             done();
         });
+    }
+
+    /**
+     * What the board shows now, at its device pixels, downloaded as a PNG file of this name.
+     * @param {string} name
+     */
+    save(name)
+    {
+        // The tiles show the module's buffer: the picture is made from it whole.
+        const image = this.view();
+        const canvas = document.createElement('canvas');
+        [canvas.width, canvas.height] = [image.width, image.height];
+        canvas.getContext('2d')?.putImageData(image, 0, 0);
+        canvas.toBlob((png) => {
+            if (!png)
+                return;
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(png);
+            link.download = name;
+            link.click();
+            // The download has its own copy once it has begun.
+            setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        }, 'image/png');
     }
 
     // Writing with the pointer: left (and a pen's tip, and touch) white dots, right (and a

@@ -5,6 +5,12 @@ import SansuCore from 'sansu-core';
 import {assetBytes} from './assets.js';
 
 /**
+ * One line of text as the module asks the page to set it: its advance wide, its line high, the
+ * glyphs' coverage row by row.
+ * @typedef {{ width: number, height: number, coverage: Uint8Array }} TextMask
+ */
+
+/**
  * What the page uses of the module: its memory, its one runtime helper and the exports of
  * web/core/*.cpp.
  * @typedef {object} Core
@@ -24,6 +30,10 @@ import {assetBytes} from './assets.js';
  * @property {(value: number) => void} _form1_hscroll1
  * @property {(value: number) => void} _form1_hscroll2
  * @property {() => void} _form1_clearBoard
+ * @property {() => void} _form1_toggleDimensions
+ * @property {() => number} _form1_dimensionsShown
+ * @property {((text: string, pixelSize: number) => TextMask) | undefined} sansuTextMask set by the
+ *     page: a text set in its face for the module, which places it
  * @property {(buttons: number, x: number, y: number) => void} _form1_write
  * @property {() => number} _form1_describe
  * @property {() => void} _form1_moveShown

@@ -39,6 +39,8 @@
  * @property {string} caption '' for a separator, "&" before the mnemonic
  * @property {string} shortcut
  * @property {string} opens the window it shows modally, or ''
+ * @property {boolean} checkable checked or not, unchecked at the start
+ * @property {string} accessibleName what assistive technology reads, '' for the caption
  */
 
 /**
@@ -72,13 +74,18 @@ export class Design {
     /** @param {Core} core */
     constructor(core)
     {
-        /** @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, windows: WindowDesign[] }} */
+        /**
+         * @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, pictureFileName: string, windows:
+         *     WindowDesign[] }}
+         */
         const table = JSON.parse(core.UTF8ToString(core._design_json()));
         // The title of every message box, what one says when printing fails, and the title the
         // base figure is printed under.
         this.messageTitle = table.messageTitle;
         this.printFailed = table.printFailed;
         this.baseFigureJob = table.baseFigureJob;
+        // The name a saved picture of the board is proposed under.
+        this.pictureFileName = table.pictureFileName;
         /** @type {Map<string, WindowDesign>} */
         this.windows = new Map(table.windows.map((w) => [w.name, w]));
         /** @type {DocumentRules} */

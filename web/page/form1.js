@@ -34,9 +34,9 @@ function menuTree(entries)
 {
     /** @type {MenuEntry[]} */
     const titles = [];
-    for (const { name, level, caption, shortcut, opens } of entries) {
+    for (const { name, level, caption, shortcut, opens, checkable, accessibleName } of entries) {
         /** @type {MenuEntry} */
-        const entry = { name, caption, separator: !caption, shortcut, window: opens };
+        const entry = { name, caption, separator: !caption, shortcut, window: opens, checkable, accessibleName };
         if (level === 0)
             titles.push(entry);
         else
@@ -71,6 +71,7 @@ export class Form1 {
         this.core = core;
         this.ui = ui;
         this.windows = windows;
+        this.pictureFileName = design.pictureFileName;
         this.keyboardOrder = d.keyboardOrder;
         this.element = byId('Form1');
         this.modal = false;
@@ -176,7 +177,16 @@ export class Form1 {
         });
     }
 
-    // A menu command: "画面ｸﾘｱ(&G)" is the main window's own, every other opens its window.
+    // "寸法を表示(&D)": the module names the figure's dimensions on the board or takes them off.
+    toggleDimensions()
+    {
+        this.core._form1_toggleDimensions();
+        this.menuBar.setChecked('IDM_Sunpou', this.core._form1_dimensionsShown() !== 0);
+        this.board.paint();
+    }
+
+    // A menu command: "画面ｸﾘｱ(&G)", "寸法を表示(&D)" and "黒板を画像で保存(&S)…" are the main
+    // window's own, every other opens its window.
     /** @param {MenuEntry} entry */
     runCommand(entry)
     {
@@ -185,6 +195,10 @@ export class Form1 {
             this.openWindow(entry.window);
         else if (entry.name === 'IDM_GamenClr')
             this.clearBoard();
+        else if (entry.name === 'IDM_Sunpou')
+            this.toggleDimensions();
+        else if (entry.name === 'IDM_GazouHozon')
+            this.board.save(this.pictureFileName);
     }
 
     /**

@@ -11,6 +11,8 @@
  * @property {boolean} [separator]
  * @property {string} [shortcut]
  * @property {string} [window]
+ * @property {boolean} [checkable]
+ * @property {string} [accessibleName]
  * @property {MenuEntry[]} [items]
  */
 
@@ -141,7 +143,11 @@ export class MenuBar {
         const element = document.createElement('div');
         element.id = entry.name;
         element.className = 'menu-item';
-        element.setAttribute('role', 'menuitem');
+        element.setAttribute('role', entry.checkable ? 'menuitemcheckbox' : 'menuitem');
+        if (entry.checkable)
+            element.setAttribute('aria-checked', 'false');
+        if (entry.accessibleName)
+            element.setAttribute('aria-label', entry.accessibleName);
         element.tabIndex = -1;
         const caption = entry.caption || '';
         const text = document.createElement('span');
@@ -159,6 +165,18 @@ export class MenuBar {
         });
         title.items.push({ element, entry, mnemonic: mnemonicOf(caption) });
         return element;
+    }
+
+    /**
+     * Shows a checkable entry checked or not.
+     * @param {string} name
+     * @param {boolean} checked
+     */
+    setChecked(name, checked)
+    {
+        const item = this.titles.flatMap((t) => t.items).find((i) => i.entry.name === name);
+        if (item)
+            item.element.setAttribute('aria-checked', String(checked));
     }
 
     // Whether the keyboard focus is in the menu bar or one of its menus.

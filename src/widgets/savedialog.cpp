@@ -1,0 +1,43 @@
+#include "widgets/savedialog.h"
+
+#include "model/design.h"
+#include "widgets/messagebox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+QString QtSaveDialog::chooseFile(QWidget* parent, const QString& proposed)
+{
+    // The question before replacing is the program's own, so it reads as its other messages do.
+    return QFileDialog::getSaveFileName(parent, text(design::savePictureCaption), proposed, text(design::pictureFilter),
+        nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+}
+
+bool QtSaveDialog::confirmReplace(QWidget* parent, const QString& path)
+{
+    return QMessageBox::question(parent, applicationTitle(),
+               text(design::replaceQuestion).arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // Without an XDG Pictures folder Qt answers home itself; one named but missing is not offered.
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
