@@ -8,14 +8,15 @@
 // - canvas: one canvas, `putImageData` with the changed rectangle;
 // - tiles N: the board as canvases of N × N device pixels, each put only where it changed;
 // - webgl: one WebGL canvas, the changed rectangle by `texSubImage2D`, the texture drawn at each frame.
-import { cpuShare, launch, median, round } from './chromium.mjs';
+import {cpuShare, launch, median, round} from './chromium.mjs';
 
 const runs = Number(process.env.RUNS || 3);
 const browser = await launch();
 
 // Runs in the page: sets the board up shown `how`; `globalThis.run(ms)` then changes it for `ms` and
 // says how many frames it had.
-function setUp(how) {
+function setUp(how)
+{
     const ratio = devicePixelRatio;
     const cssWidth = 1920, cssHeight = 1033;
     const width = cssWidth * ratio, height = cssHeight * ratio;
@@ -45,7 +46,8 @@ function setUp(how) {
         const c = document.createElement('canvas');
         c.width = w;
         c.height = h;
-        c.style.cssText = `position:absolute;left:${x / ratio}px;top:${y / ratio}px;width:${w / ratio}px;height:${h / ratio}px`;
+        c.style.cssText
+            = `position:absolute;left:${x / ratio}px;top:${y / ratio}px;width:${w / ratio}px;height:${h / ratio}px`;
         board.appendChild(c);
         return c;
     };
@@ -81,8 +83,10 @@ function setUp(how) {
             gl.compileShader(s);
             gl.attachShader(program, s);
         };
-        shader(gl.VERTEX_SHADER, 'attribute vec2 p; varying vec2 t; void main() { t = vec2(p.x + 1.0, 1.0 - p.y) / 2.0; gl_Position = vec4(p, 0, 1); }');
-        shader(gl.FRAGMENT_SHADER, 'precision mediump float; uniform sampler2D s; varying vec2 t; void main() { gl_FragColor = texture2D(s, t); }');
+        shader(gl.VERTEX_SHADER,
+            'attribute vec2 p; varying vec2 t; void main() { t = vec2(p.x + 1.0, 1.0 - p.y) / 2.0; gl_Position = vec4(p, 0, 1); }');
+        shader(gl.FRAGMENT_SHADER,
+            'precision mediump float; uniform sampler2D s; varying vec2 t; void main() { gl_FragColor = texture2D(s, t); }');
         gl.linkProgram(program);
         gl.useProgram(program);
         gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
@@ -90,9 +94,12 @@ function setUp(how) {
         gl.enableVertexAttribArray(0);
         gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
         gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
-        for (const p of [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER]) gl.texParameteri(gl.TEXTURE_2D, p, gl.NEAREST);
-        for (const p of [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T]) gl.texParameteri(gl.TEXTURE_2D, p, gl.CLAMP_TO_EDGE);
-        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(pixels.buffer));
+        for (const p of [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER])
+            gl.texParameteri(gl.TEXTURE_2D, p, gl.NEAREST);
+        for (const p of [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T])
+            gl.texParameteri(gl.TEXTURE_2D, p, gl.CLAMP_TO_EDGE);
+        gl.texImage2D(
+            gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(pixels.buffer));
         put = ([l, t, r, b]) => {
             const rows = new Uint8Array(pixels.buffer, 4 * t * width, 4 * (b - t) * width);
             gl.pixelStorei(gl.UNPACK_ROW_LENGTH ?? 0x0CF2, width);
@@ -104,10 +111,13 @@ function setUp(how) {
         let frames = 0;
         const end = performance.now() + ms;
         const tick = () => {
-            if (how !== 'none') put(change());
+            if (how !== 'none')
+                put(change());
             ++frames;
-            if (performance.now() < end) requestAnimationFrame(tick);
-            else done(frames);
+            if (performance.now() < end)
+                requestAnimationFrame(tick);
+            else
+                done(frames);
         };
         requestAnimationFrame(tick);
     });
@@ -119,7 +129,8 @@ for (const ratio of [1, 2]) {
     for (const how of ways) {
         const shares = [], frames = [];
         for (let i = 0; i < runs; ++i) {
-            const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: ratio });
+            const context
+                = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: ratio });
             const page = await context.newPage();
             await page.setContent('<body style="margin:0;background:#000;position:relative"></body>');
             await page.evaluate(setUp, how);
@@ -129,7 +140,8 @@ for (const ratio of [1, 2]) {
             frames.push(result);
             await context.close();
         }
-        figures[`ratio ${ratio}, ${how}`] = { 'CPU (% of a core)': round(median(shares) * 100), frames: median(frames) };
+        figures[`ratio ${ratio}, ${how}`]
+            = { 'CPU (% of a core)': round(median(shares) * 100), frames: median(frames) };
     }
 }
 await browser.close();

@@ -2,32 +2,37 @@
 // the CPU time of every one of its processes, read from /proc (the DevTools protocol's own task
 // accounting leaves out most of what a frame costs: the canvas's resource, the compositor, the GPU
 // process's software drawing).
-import { createRequire } from 'node:module';
-import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import {readdirSync, readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 export const repository = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(join(repository, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 
-export function launch() {
+export function launch()
+{
     return chromium.launch({
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
         headless: true,
-        args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-            '--disable-sync', '--disable-quic'],
+        args: [
+            '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+            '--disable-sync', '--disable-quic'
+        ],
     });
 }
 
 const ticksPerSecond = 100; // USER_HZ on Linux
 
 // utime + stime (seconds) of every process this one started (the browser and its children), alive now.
-export function cpuSeconds() {
+export function cpuSeconds()
+{
     const root = process.pid;
     const parent = new Map(), busy = new Map();
     for (const name of readdirSync('/proc')) {
-        if (!/^\d+$/.test(name)) continue;
+        if (!/^\d+$/.test(name))
+            continue;
         let stat;
         try {
             stat = readFileSync(`/proc/${name}/stat`, 'utf8');
@@ -52,7 +57,8 @@ export function cpuSeconds() {
 }
 
 // Share of one core (1 = a whole core) the browser's processes use while `body` runs (one browser at a time).
-export async function cpuShare(body) {
+export async function cpuShare(body)
+{
     const before = cpuSeconds(), started = performance.now();
     const result = await body();
     const share = (cpuSeconds() - before) / ((performance.now() - started) / 1000);

@@ -11,16 +11,18 @@
 // run in the same run: a bare page of the same viewport whose requestAnimationFrame loop does
 // nothing, for as long. Also: the file's size, the load until the first divided circle is painted
 // beside a blank page's, and the module's memory after the fastest move.
-import { statSync, writeFileSync, mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { cpuShare, launch, median, repository, round } from './chromium.mjs';
+import {mkdtempSync, statSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+import {cpuShare, launch, median, repository, round} from './chromium.mjs';
 
 const pageFile = process.env.PAGE || join(repository, 'build-web/sansu-zukai.html');
 const folder = mkdtempSync(join(tmpdir(), 'sansu-bench-'));
 const blankFile = join(folder, 'blank.html');
-writeFileSync(blankFile, '<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>blank</title><body></body></html>');
+writeFileSync(
+    blankFile, '<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>blank</title><body></body></html>');
 const floorFile = join(folder, 'floor.html');
 writeFileSync(floorFile, `<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>floor</title>
 <body style="margin:0;background:#000"><script>
@@ -31,20 +33,21 @@ globalThis.runFloor = (ms) => new Promise((done) => {
 });
 </script></body></html>`);
 const runs = Number(process.env.RUNS || 3);
-const viewport = { width: 1920, height: 1080 };
+const viewport = {
+    width: 1920,
+    height: 1080
+};
 const pacedWindow = 10000; // ms of the paced move measured, after its first second
 
 const browser = await launch();
 
 // A page of the viewport at the device ratio, with the module handed over by the page's test hook,
 // slowed down `throttle` times.
-async function fresh(ratio, throttle, url) {
+async function fresh(ratio, throttle, url)
+{
     const context = await browser.newContext({ viewport, deviceScaleFactor: ratio });
-    await context.addInitScript(() => {
-        (globalThis.sansuTestHooks ??= {}).loaded = (core) => {
-            globalThis.benchCore = core;
-        };
-    });
+    await context.addInitScript(
+        () => { (globalThis.sansuTestHooks ??= {}).loaded = (core) => { globalThis.benchCore = core; }; });
     const page = await context.newPage();
     await page.goto(url);
     // The new page's own start is not what is measured.
@@ -59,7 +62,8 @@ async function fresh(ratio, throttle, url) {
 const circleReady = () => /^円を 3 等分した図/.test(document.getElementById('boardStatus')?.textContent ?? '');
 
 // Load: from asking for the page until its content is painted (the first frame after it).
-async function loadTime(file, ready) {
+async function loadTime(file, ready)
+{
     const context = await browser.newContext({ viewport });
     const page = await context.newPage();
     const started = performance.now();
@@ -72,12 +76,14 @@ async function loadTime(file, ready) {
 }
 
 // The main window with N = 250 (the scroll bar's end) and, for the fastest move, DelayCount 0.
-async function moveReady(ratio, throttle, fastest) {
+async function moveReady(ratio, throttle, fastest)
+{
     const { context, page } = await fresh(ratio, 1, pathToFileURL(pageFile).href);
     await page.waitForFunction(circleReady);
     await page.keyboard.press('End');
     await page.keyboard.press('Tab');
-    if (fastest) await page.keyboard.press('Home');
+    if (fastest)
+        await page.keyboard.press('Home');
     if (throttle > 1) {
         const cdp = await context.newCDPSession(page);
         await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
@@ -88,7 +94,8 @@ async function moveReady(ratio, throttle, fastest) {
 // Resolves in the page when the move has been shown (no polling from here, which costs frames).
 const moveShown = () => new Promise((done) => {
     const shown = () => performance.getEntriesByName('sansu-move-shown').length > 0;
-    if (shown()) return done();
+    if (shown())
+        return done();
     new PerformanceObserver((list, observer) => {
         if (shown()) {
             observer.disconnect();
@@ -99,7 +106,8 @@ const moveShown = () => new Promise((done) => {
 
 // The fastest move: shown in (ms), frames dropped (intervals over 1.5 refreshes, counted in
 // refreshes), the longest gap between two frames (ms), CPU share.
-async function fastest(ratio, throttle) {
+async function fastest(ratio, throttle)
+{
     const { context, page } = await moveReady(ratio, throttle, true);
     await page.evaluate(() => {
         globalThis.benchFrames = [];
@@ -127,22 +135,25 @@ async function fastest(ratio, throttle) {
         };
     });
     await context.close();
-    return { ...result, cpu: share };
+    return {...result, cpu: share };
 }
 
 // The paced move: CPU share over the window, from its first second on.
-async function paced(ratio, throttle) {
+async function paced(ratio, throttle)
+{
     const { context, page } = await moveReady(ratio, throttle, false);
     await page.click('#Command1');
     await page.waitForTimeout(1000);
     const { share } = await cpuShare(() => page.waitForTimeout(pacedWindow));
     const still = await page.evaluate(() => performance.getEntriesByName('sansu-move-shown').length === 0);
     await context.close();
-    if (!still) throw new Error('the paced move ended inside the window');
+    if (!still)
+        throw new Error('the paced move ended inside the window');
     return share;
 }
 
-async function floor(ratio, throttle, ms) {
+async function floor(ratio, throttle, ms)
+{
     const { context, page } = await fresh(ratio, throttle, pathToFileURL(floorFile).href);
     const { share } = await cpuShare(() => page.evaluate((ms) => globalThis.runFloor(ms), ms));
     await context.close();

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 # Debian's emscripten finds acorn there; its prebuilt library cache is used as it stands.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset default >/dev/null
-cmake --build --preset default --target web-assets web-documents >/dev/null
+cmake --build --preset default --target web-assets web-documents sansu-design-json >/dev/null
 documents=()
 for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
     documents+=(--asset "build/web-documents/$doc")
@@ -32,5 +32,7 @@ node web/tools/bundle.mjs --page web/page --module build-web/core/sansu-core.js 
     --asset build-web/core/sansu-core.wasm "${pictures[@]}" "${documents[@]}" --out build-web/sansu-zukai.html
 version=$(sha256sum build-web/sansu-zukai.html | cut -c1-16)
 sed "s/@VERSION@/$version/" web/offline/sw.js > build-web/sw.js
+# The design table as the page receives it, from which the browser tests derive their windows.
+build/tests/model/sansu-design-json > build-web/design.json
 cp web/offline/manifest.webmanifest build/web-assets/icon-192.png build/web-assets/icon-512.png build-web/
 echo "build-web/sansu-zukai.html ($(stat -c %s build-web/sansu-zukai.html) bytes)"

@@ -8,6 +8,11 @@ export default [
     {
         files: ['page/*.js'],
         languageOptions: {ecmaVersion: 2022, sourceType: 'module', globals: globals.browser},
+        // A module holds one role and a function one step: both stay short enough to read whole.
+        rules: {
+            'max-lines': ['error', {max: 300}],
+            'max-lines-per-function': ['error', {max: 80}],
+        },
     },
     {
         files: ['tools/*.mjs', 'eslint.config.js'],

@@ -14,7 +14,6 @@ Bye::Bye(QWidget* parent)
     const design::Window& d = design::window("Bye");
     ui::applyDesign(this, d);
     auto* label = new QLabel(QString::fromUtf8(design::control(d, "Label1").text), this);
-    label->setFont(ui::systemFont(13.5, true));
     ui::applyDesign(label, design::control(d, "Label1"));
     setGeometry(ui::twips(d.rect.left, d.rect.top, d.rect.width, d.rect.height));
 

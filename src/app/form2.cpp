@@ -44,7 +44,7 @@ void Form2::createControls()
 {
     const design::Window& d = form2Design();
     ui::label(this, design::control(d, "Label3"));
-    ui::label(this, design::control(d, "Label1"))->setFont(ui::systemFont(13.5, true));
+    ui::label(this, design::control(d, "Label1"));
     ui::label(this, design::control(d, "Label2"));
     QLabel* image = ui::label(this, design::control(d, "Image1"));
     // Drawn at the screen's device pixel ratio, so that an enlarged title stays crisp.

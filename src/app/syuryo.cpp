@@ -12,7 +12,6 @@ Syuryo::Syuryo(QWidget* parent)
 {
     const design::Window& d = design::window("Syuryo");
     ui::applyDesign(this, d);
-    setFont(ui::systemFont(13.5, true));
 
     auto* label = new QLabel(QString::fromUtf8(design::control(d, "Label1").text), this);
     ui::applyDesign(label, design::control(d, "Label1"));
@@ -23,7 +22,7 @@ Syuryo::Syuryo(QWidget* parent)
     Command2 = ui::button(this, design::control(d, "Command2"));
     Command2->setAutoDefault(false);
     ui::setTabOrder(this, d);
-    Command1->setFocus();
+    ui::focusFirst(this, d);
 
     connect(Command1, &QPushButton::clicked, this, &Syuryo::command1Clicked);
     connect(Command2, &QPushButton::clicked, this, &Syuryo::close);

@@ -41,7 +41,9 @@ public:
     bool isBusy() const { return busy; }
 
 signals:
-    // The pointer moved over the board (not over a control) with these buttons held.
+    // The pointer moved with these buttons held: over the board, or over a control in a drag
+    // that began on the board (the labels let the pointer through). Form1Model writes only
+    // where no control lies.
     void pointerMoved(Qt::MouseButtons buttons, QPointF twips);
 
 protected:

@@ -8,7 +8,6 @@
 
 namespace {
 
-using documents::endOfFile;
 constexpr QChar replacement(0xFFFD);
 
 bool isLeadByte(unsigned char b)
@@ -31,29 +30,6 @@ QChar decodeDoubleByte(unsigned char lead, unsigned char trail)
     if (decoded.size() != 1 || decoded.at(0) == QChar(0x1A))
         return replacement;
     return decoded.at(0);
-}
-
-QString withCrLfLineEnds(const QString& decoded)
-{
-    QString text;
-    text.reserve(decoded.size() + decoded.size() / 16);
-    const qsizetype n = decoded.size();
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = decoded.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        text += QStringView(decoded).mid(lineStart, i - lineStart);
-        text += u"\r\n";
-        if (c == u'\r' && i + 1 < n && decoded.at(i + 1) == u'\n')
-            ++i;
-        lineStart = i + 1;
-    }
-    if (lineStart < n) {
-        text += QStringView(decoded).mid(lineStart);
-        text += u"\r\n";
-    }
-    return text;
 }
 
 DocumentText notLoaded(DocumentText::Outcome outcome, const QString& message)
@@ -103,11 +79,13 @@ QString decodeDocument(QByteArrayView bytes)
 
 DocumentText loadDocument(QByteArrayView bytes)
 {
-    if (bytes.size() > documentSizeLimit)
+    const std::optional<std::string_view> content
+        = documents::content(std::string_view(bytes.data(), std::size_t(bytes.size())));
+    if (!content)
         return notLoaded(DocumentText::Outcome::TooLarge, QString::fromStdString(documents::tooLargeMessage()));
-    const qsizetype end = bytes.indexOf(endOfFile);
-    const QByteArrayView content = end < 0 ? bytes : bytes.first(end);
-    return { DocumentText::Outcome::Loaded, withCrLfLineEnds(decodeDocument(content)), QString() };
+    const QByteArray decoded = decodeDocument(QByteArrayView(content->data(), qsizetype(content->size()))).toUtf8();
+    const std::string text = documents::withCrLf(std::string_view(decoded.constData(), std::size_t(decoded.size())));
+    return { DocumentText::Outcome::Loaded, QString::fromStdString(text), QString() };
 }
 
 QStringList documentDirectories()

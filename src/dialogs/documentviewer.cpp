@@ -32,15 +32,10 @@ PrintChooser& platformPrintChooser()
 
 } // namespace
 
-const design::Window& viewerDesign(Document document)
-{
-    static constexpr std::array<const char*, 5> names = { "About", "MyPROG", "SaiHaihu", "Sousa", "Jugyo" };
-    return design::window(names.at(std::size_t(document)));
-}
-
-DocumentViewer::DocumentViewer(Document document, QWidget* parent, MessageBox* messages, PrintChooser* printChooser)
+DocumentViewer::DocumentViewer(
+    const design::Window& design, QWidget* parent, MessageBox* messages, PrintChooser* printChooser)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , design(viewerDesign(document))
+    , design(design)
     , messages(messages ? *messages : platformMessageBox())
     , printChooser(printChooser ? *printChooser : platformPrintChooser())
 {
@@ -50,10 +45,8 @@ DocumentViewer::DocumentViewer(Document document, QWidget* parent, MessageBox* m
     if (caption.isEmpty())
         setWindowTitle(QStringLiteral(" "));
 
-    if (document == Document::About) {
-        Label1 = ui::label(this, design::control(design, "Label1"));
-        Label1->setFont(ui::systemFont(13.5, true));
-    }
+    if (const design::Control* heading = design::findControl(design, "Label1"))
+        Label1 = ui::label(this, *heading);
     const design::Control& text = design::control(design, "Text1");
     Text1 = new QPlainTextEdit(QString::fromUtf8(text.text), this);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -75,7 +68,7 @@ DocumentViewer::DocumentViewer(Document document, QWidget* parent, MessageBox* m
     ui::placeWindow(this, design.rect);
     setWindowState(windowState() | Qt::WindowMaximized);
     load();
-    Text1->setFocus();
+    ui::focusFirst(this, design);
 }
 
 void DocumentViewer::load()
@@ -116,6 +109,6 @@ void DocumentViewer::keyPressEvent(QKeyEvent* event)
 
 void showAboutViewer(QWidget* parent)
 {
-    DocumentViewer viewer(Document::About, parent);
+    DocumentViewer viewer(design::window("About"), parent);
     viewer.exec();
 }

@@ -10,12 +10,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The five documents the program shows.
-enum class Document { About, MyPROG, SaiHaihu, Sousa, Jugyo };
-
-// How one viewer looks, and the file of its document.
-const design::Window& viewerDesign(Document document);
-
 // A document viewer: the document read from its file at every opening, editable but never
 // saved, printable. It opens maximised and is closed only through "ｷｬﾝｾﾙ".
 class DocumentViewer : public QDialog {
@@ -23,8 +17,9 @@ class DocumentViewer : public QDialog {
 
 public:
     // Without a message box or print chooser the platform's own are used.
-    DocumentViewer(
-        Document document, QWidget* parent, MessageBox* messages = nullptr, PrintChooser* printChooser = nullptr);
+    // design: a window of the design with a document (its fileName).
+    DocumentViewer(const design::Window& design, QWidget* parent, MessageBox* messages = nullptr,
+        PrintChooser* printChooser = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

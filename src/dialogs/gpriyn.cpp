@@ -39,7 +39,7 @@ GPriYN::GPriYN(const FigureSettings& settings, PrintTarget& target, MessageBox& 
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     ui::placeWindow(this, d.rect);
-    Command1->setFocus();
+    ui::focusFirst(this, d);
 }
 
 void GPriYN::okClicked()

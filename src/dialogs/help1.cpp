@@ -12,9 +12,8 @@ Help1::Help1(QWidget* parent)
     const design::Window& d = design::window("help1");
     infowindow::design(this, d);
     Label1 = ui::label(this, design::control(d, "Label1"));
-    Label1->setWordWrap(true);
     Command1 = infowindow::cancelButton(this, d);
-    Command1->setFocus();
+    ui::focusFirst(this, d);
     ui::placeWindow(this, d.rect);
     // A fixed dialog frame: the window manager offers no resizing.
     setFixedSize(size());

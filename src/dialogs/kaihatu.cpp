@@ -39,8 +39,6 @@ Kaihatu::Kaihatu(OpenAbout openAbout, QWidget* parent)
     const design::Window& d = kaihatuDesign();
     infowindow::design(this, d);
     Label1 = ui::label(this, design::control(d, "Label1"));
-    Label1->setFont(ui::systemFont(13.5, true));
-    Label1->setWordWrap(true);
 
     Command1 = infowindow::cancelButton(this, d);
 

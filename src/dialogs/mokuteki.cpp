@@ -16,17 +16,15 @@ Mokuteki::Mokuteki(QWidget* parent)
     Label1 = ui::label(this, design::control(d, "Label1"));
 
     Text1 = new TextBox(this);
-    // The text's full-width spaces break it into lines of 18 characters: at 16 pixels a
-    // full-width character is 16 pixels wide, and the 297-pixel box has 289 of them for a line.
-    QFont font = Text1->font();
-    font.setPixelSize(16);
-    Text1->setFont(font);
+    // The text's full-width spaces break it into lines of 18 characters: at the design's 16
+    // pixels a full-width character is 16 pixels wide, and the 297-pixel box has 289 of them.
+    Text1->setFont(ui::designFont(design::control(d, "Text1").font, Text1->font()));
     Text1->setText(QString::fromUtf8(design::control(d, "Text1").text));
     ui::applyDesign(Text1, design::control(d, "Text1"));
 
     Command1 = infowindow::cancelButton(this, d);
 
     ui::setTabOrder(this, d);
-    Text1->setFocus();
+    ui::focusFirst(this, d);
     ui::placeWindow(this, d.rect);
 }

@@ -8,7 +8,6 @@
 #include "dialogs/kelvaopt.h"
 #include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
-#include "figure/units.h"
 #include "resources/pictures.h"
 #include "widgets/messagebox.h"
 #include "widgets/uistyle.h"
@@ -19,12 +18,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -44,6 +47,15 @@ QLabel* boardLabel(QWidget* board, const char* name)
     QLabel* label = ui::label(board, design::control(form1Design(), name));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+// A menu entry's action: named as the design names it, with its shortcut.
+void nameAction(QAction* action, const design::MenuEntry& entry)
+{
+    action->setObjectName(entry.name);
+    action->setCheckable(entry.checkable);
+    if (*entry.shortcut)
+        action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
 }
 
 QScrollBar* makeScrollBar(QWidget* parent, const char* name)
@@ -76,6 +88,7 @@ Form1::Form1(FigureSettings& settings, QWidget* parent)
     boardWidget->setObjectName("board");
     setCentralWidget(boardWidget);
     model = std::make_unique<Form1Model>(settings, *boardWidget);
+    model->setChanged([this] { showModel(); });
     createControls();
     createMenus();
     connectControls();
@@ -101,15 +114,9 @@ void Form1::createControls()
     HScroll2 = makeScrollBar(b, "HScroll2");
     Label22 = boardLabel(b, "Label22");
 
-    // Screen readers read each scroll bar by its caption, with the labels beside it linked.
-    Label2->setBuddy(HScroll1);
-    Label1->setBuddy(HScroll1);
-    Label19->setBuddy(HScroll2);
-    Label21->setBuddy(HScroll2);
-    Label22->setBuddy(HScroll2);
-
+    ui::linkBuddies(b, form1Design());
     ui::setTabOrder(this, form1Design());
-    HScroll1->setFocus();
+    ui::focusFirst(this, form1Design());
 }
 
 void Form1::createMenus()
@@ -118,81 +125,76 @@ void Form1::createMenus()
     bar->setObjectName("menuBar");
     // A leading separator is kept and drawn visibly (Fusion hides it under the menu frame).
     const QString visibleSeparator = "QMenu::separator { height: 1px; background: #808080; margin: 4px 6px; }";
-    const std::span<const design::MenuEntry> menu = form1Design().menu;
-    QMenu* submenu = nullptr;
-    for (std::size_t i = 0; i < menu.size(); ++i) {
-        const design::MenuEntry& entry = menu[i];
-        const QString caption = QString::fromUtf8(entry.caption);
-        // An entry of the bar followed by entries of level 1 opens them as its submenu.
-        if (entry.level == 0 && i + 1 < menu.size() && menu[i + 1].level == 1) {
-            submenu = bar->addMenu(caption);
-            submenu->setObjectName(entry.name);
-            submenu->setSeparatorsCollapsible(false);
-            submenu->setStyleSheet(visibleSeparator);
+    for (const design::MenuTitle& title : design::menuBar(form1Design())) {
+        const QString caption = QString::fromUtf8(title.entry->caption);
+        if (title.items.empty()) {
+            nameAction(bar->addAction(caption), *title.entry);
             continue;
         }
-        QAction* action = nullptr;
-        if (entry.level == 0)
-            action = bar->addAction(caption);
-        else if (!*entry.caption)
-            action = submenu->addSeparator();
-        else
-            action = submenu->addAction(caption);
-        action->setObjectName(entry.name);
-        action->setCheckable(entry.checkable);
-        if (*entry.shortcut)
-            action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
+        QMenu* submenu = bar->addMenu(caption);
+        submenu->setObjectName(title.entry->name);
+        submenu->setSeparatorsCollapsible(false);
+        submenu->setStyleSheet(visibleSeparator);
+        for (const design::MenuEntry& entry : title.items)
+            nameAction(
+                *entry.caption ? submenu->addAction(QString::fromUtf8(entry.caption)) : submenu->addSeparator(), entry);
     }
 }
 
 void Form1::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, &Form1::command1Clicked);
-    connect(Command2, &QPushButton::clicked, this, &Form1::toggleMoveMode);
-    connect(Command3, &QPushButton::clicked, this, &Form1::originalCircle);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::sectorCountChanged);
+    connect(Command2, &QPushButton::clicked, this, [this] { model->toggleMoveMode(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { model->originalCircle(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) { model->sectorCountChanged(value); });
     connect(HScroll2, &QScrollBar::valueChanged, this, [this](int value) { model->speedChanged(value); });
     connect(boardWidget, &Board::pointerMoved, this, &Form1::writeOnBoard);
 }
 
 void Form1::connectMenus()
 {
-    connect(findChild<QAction*>("IDM_GamenClr"), &QAction::triggered, this, [this] {
-        model->clearBoard();
-        showModel();
-    });
-    connect(findChild<QAction*>("IDM_Sunpou"), &QAction::triggered, this, &Form1::toggleDimensions);
-    connect(findChild<QAction*>("IDM_GazouHozon"), &QAction::triggered, this, &Form1::savePicture);
     for (const design::MenuEntry& entry : form1Design().menu) {
-        const std::string_view opens = entry.opens;
-        if (opens.empty())
-            continue;
-        connect(findChild<QAction*>(entry.name), &QAction::triggered, this, [this, opens] { openWindow(opens); });
+        QAction* action = findChild<QAction*>(entry.name);
+        switch (entry.command) {
+        case design::Command::ClearBoard:
+            connect(action, &QAction::triggered, this, [this] { model->clearBoard(); });
+            break;
+        case design::Command::AskToEnd:
+            connect(action, &QAction::triggered, this, &Form1::exitRequested);
+            break;
+        case design::Command::ToggleDimensions:
+            connect(action, &QAction::triggered, this, [this] { model->toggleDimensions(); });
+            break;
+        case design::Command::SavePicture:
+            connect(action, &QAction::triggered, this, &Form1::savePicture);
+            break;
+        case design::Command::Open: {
+            const std::string_view opens = entry.opens;
+            connect(action, &QAction::triggered, this, [this, opens] { openWindow(opens); });
+            break;
+        }
+        case design::Command::None:
+            break;
+        }
     }
 }
 
 void Form1::openWindow(std::string_view name)
 {
-    if (name == "Syuryo")
-        emit exitRequested();
-    else if (name == "GPriYN")
-        openModal(new GPriYN(settings, this));
-    else if (name == "KelvaOPT")
-        openModal(new KelvaOPT(settings, *boardWidget, *colourPicker, this));
-    else if (name == "help1")
-        openModal(new Help1(this));
-    else if (name == "Mokuteki")
-        openModal(new Mokuteki(this));
-    else if (name == "Kaihatu")
-        openModal(new Kaihatu(showAboutViewer, this));
-    else if (name == "MyPROG")
-        openModal(new DocumentViewer(Document::MyPROG, this));
-    else if (name == "Sousa")
-        openModal(new DocumentViewer(Document::Sousa, this));
-    else if (name == "Jugyo")
-        openModal(new DocumentViewer(Document::Jugyo, this));
-    else if (name == "SaiHaihu")
-        openModal(new DocumentViewer(Document::SaiHaihu, this));
+    const design::Window& window = design::window(name);
+    if (*window.fileName) {
+        openModal(new DocumentViewer(window, this));
+        return;
+    }
+    // What each window is made of beyond its design.
+    const std::map<std::string_view, std::function<QDialog*()>> windows = {
+        { "GPriYN", [this] { return new GPriYN(settings, this); } },
+        { "KelvaOPT", [this] { return new KelvaOPT(settings, *boardWidget, *colourPicker, this); } },
+        { "help1", [this] { return new Help1(this); } },
+        { "Mokuteki", [this] { return new Mokuteki(this); } },
+        { "Kaihatu", [this] { return new Kaihatu(showAboutViewer, this); } },
+    };
+    openModal(windows.at(name)());
 }
 
 void Form1::openModal(QDialog* dialog)
@@ -205,10 +207,7 @@ void Form1::openModal(QDialog* dialog)
 
 void Form1::created()
 {
-    HScroll1->setValue(settings.SectorCount());
-    HScroll2->setValue(settings.DelayCount);
     model->created();
-    showModel();
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -224,44 +223,14 @@ void Form1::command1Clicked()
 {
     if (!model->beginMove())
         return;
-    showModel();
-    boardWidget->setBusy(true);
     pacer.start();
     model->runMove(pacer);
-    boardWidget->setBusy(false);
     model->moveShown();
-    showModel();
 }
 
 void Form1::activated()
 {
     model->activated();
-    showModel();
-}
-
-void Form1::sectorCountChanged(int value)
-{
-    model->sectorCountChanged(value);
-    showModel();
-}
-
-void Form1::toggleMoveMode()
-{
-    model->toggleMoveMode();
-    showModel();
-}
-
-void Form1::originalCircle()
-{
-    model->originalCircle();
-    showModel();
-}
-
-void Form1::toggleDimensions()
-{
-    model->toggleDimensions();
-    findChild<QAction*>("IDM_Sunpou")->setChecked(model->dimensionsShown());
-    showModel();
 }
 
 void Form1::savePicture()
@@ -290,20 +259,24 @@ void Form1::savePicture()
 
 void Form1::showModel()
 {
-    Label1->setText(QString::fromStdString(model->sectorCountText()));
-    Label3->setText(QString::fromStdString(model->moveModeText()));
-    boardWidget->setContent(model->content(), QString::fromStdString(model->description()));
+    const Form1View view = model->view();
+    for (const auto& [name, shown] : view.texts)
+        boardWidget->findChild<QLabel*>(QString::fromStdString(name))->setText(QString::fromStdString(shown));
+    for (const auto& [name, value] : view.values)
+        boardWidget->findChild<QScrollBar*>(QString::fromStdString(name))->setValue(value);
+    for (const auto& [name, checked] : view.checked)
+        findChild<QAction*>(QString::fromStdString(name))->setChecked(checked);
+    // A move's end is announced after the board reads as idle again, its start once it is busy.
+    if (!view.moving)
+        boardWidget->setBusy(false);
+    boardWidget->setContent(view.content, QString::fromStdString(view.description));
+    if (view.moving)
+        boardWidget->setBusy(true);
 }
 
 void Form1::writeOnBoard(Qt::MouseButtons buttons, QPointF twips)
 {
-    // A drag that started on the board still reports moves over the controls; those write nothing.
-    const QPoint pixel(units::toPixels(twips.x()), units::toPixels(twips.y()));
-    for (const QWidget* control : boardWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control->isVisible() && control->geometry().contains(pixel))
-            return;
-    model->write(int(buttons.toInt()), twips.x(), twips.y());
-    showModel();
+    model->pointerMoved(int(buttons.toInt()), twips.x(), twips.y());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -314,10 +287,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const int shiftState = (key->modifiers() & Qt::ShiftModifier ? 1 : 0)
-        | (key->modifiers() & Qt::ControlModifier ? 2 : 0) | (key->modifiers() & Qt::AltModifier ? 4 : 0);
-    const int keyCode = key->key() == Qt::Key_F2 ? Form1Model::f2Key : 0;
-    if (Form1Model::endsProgram(keyCode, shiftState)) {
+    const Qt::KeyboardModifiers held = key->modifiers();
+    if (Form1Model::endsProgram(QKeySequence(key->key()).toString().toStdString(), held & Qt::ShiftModifier,
+            held & Qt::ControlModifier, held & Qt::AltModifier)) {
         endProgram();
         return true;
     }

@@ -65,12 +65,7 @@ private:
     void activated();
     // "スタート": runs the move that MoveMode selects.
     void command1Clicked();
-    void sectorCountChanged(int value);
-    void toggleMoveMode();
-    void originalCircle();
     void writeOnBoard(Qt::MouseButtons buttons, QPointF twips);
-    // "寸法を表示(&D)".
-    void toggleDimensions();
     // "黒板を画像で保存(&S)…": what the board shows, at its device pixels, as a PNG file.
     void savePicture();
     // Shows what the model now says: the labels and, for assistive technology, the board's content.

@@ -1,8 +1,11 @@
 #include "model/design.h"
 
+#include "model/json.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 // Each entry names only what its design sets; everything else keeps its default on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -19,13 +22,19 @@ const std::array form1Controls {
     Control { .name = "Command1", .kind = Kind::Button, .text = "スタート", .rect = { 240, 120, 1095, 495 }, .tab = 7 },
     Control {
         .name = "Command3", .kind = Kind::Button, .text = "もとの円", .rect = { 240, 720, 1095, 495 }, .tab = 10 },
-    Control { .name = "Label2", .text = "等分数", .rect = { 2280, 120, 735, 255 }, .background = lightCyan, .tab = 1 },
+    Control { .name = "Label2",
+        .text = "等分数",
+        .rect = { 2280, 120, 735, 255 },
+        .background = lightCyan,
+        .tab = 1,
+        .buddy = "HScroll1" },
     Control { .name = "Label1",
         .text = "Label1",
         .rect = { 3360, 120, 375, 255 },
         .background = Black,
         .textColour = White,
-        .tab = 0 },
+        .tab = 0,
+        .buddy = "HScroll1" },
     Control { .name = "HScroll1",
         .kind = Kind::ScrollBar,
         .rect = { 2280, 480, 1575, 270 },
@@ -41,13 +50,15 @@ const std::array form1Controls {
         .rect = { 7680, 120, 735, 255 },
         .background = lightCyan,
         .textColour = Black,
-        .tab = 2 },
+        .tab = 2,
+        .buddy = "HScroll2" },
     Control { .name = "Label21",
         .text = "はやい",
         .rect = { 6480, 480, 735, 255 },
         .background = Black,
         .textColour = lightGreen,
-        .tab = 5 },
+        .tab = 5,
+        .buddy = "HScroll2" },
     Control { .name = "HScroll2",
         .kind = Kind::ScrollBar,
         .rect = { 7200, 480, 1575, 270 },
@@ -60,7 +71,8 @@ const std::array form1Controls {
         .rect = { 8760, 480, 735, 255 },
         .background = Black,
         .textColour = lightGreen,
-        .tab = 6 },
+        .tab = 6,
+        .buddy = "HScroll2" },
     // The board behind the controls: the whole client area.
     Control { .name = "board", .kind = Kind::Picture, .accessibleName = "黒板" },
 };
@@ -70,27 +82,46 @@ const std::array form1Menu {
     MenuEntry { .name = "IDM_Sunpou",
         .level = 1,
         .caption = "寸法を表示(&D)",
+        .command = Command::ToggleDimensions,
         .checkable = true,
         .accessibleName = "寸法を表示" },
     MenuEntry { .name = "IDM_GazouHozon",
         .level = 1,
         .caption = "黒板を画像で保存(&S)…",
+        .command = Command::SavePicture,
         .accessibleName = "黒板を画像で保存" },
     MenuEntry { .name = "IDM_HSP1", .level = 1 },
-    MenuEntry { .name = "IDM_Syuryo", .level = 1, .caption = "終了(&E)", .shortcut = "Ctrl+E", .opens = "Syuryo" },
-    MenuEntry { .name = "IDM_GamenClr", .caption = "画面ｸﾘｱ(&G)" },
-    MenuEntry { .name = "IDM_GPyn", .caption = "元図印刷(P)", .opens = "GPriYN" },
-    MenuEntry { .name = "IDM_Option", .caption = "色の変更(&C)", .opens = "KelvaOPT" },
+    MenuEntry { .name = "IDM_Syuryo",
+        .level = 1,
+        .caption = "終了(&E)",
+        .shortcut = "Ctrl+E",
+        .command = Command::AskToEnd,
+        .opens = "Syuryo" },
+    MenuEntry { .name = "IDM_GamenClr", .caption = "画面ｸﾘｱ(&G)", .command = Command::ClearBoard },
+    MenuEntry { .name = "IDM_GPyn", .caption = "元図印刷(P)", .command = Command::Open, .opens = "GPriYN" },
+    MenuEntry { .name = "IDM_Option", .caption = "色の変更(&C)", .command = Command::Open, .opens = "KelvaOPT" },
     MenuEntry { .name = "IDM_Help", .caption = "ﾍﾙﾌﾟ(&H)" },
-    MenuEntry { .name = "IDM_Atention", .level = 1, .caption = "注意(&A)", .opens = "help1" },
+    MenuEntry { .name = "IDM_Atention", .level = 1, .caption = "注意(&A)", .command = Command::Open, .opens = "help1" },
     MenuEntry { .name = "Sp", .level = 1 },
-    MenuEntry { .name = "IDM_Mokuteki", .level = 1, .caption = "目的(&M)", .shortcut = "Ctrl+M", .opens = "Mokuteki" },
-    MenuEntry { .name = "IDM_QXKaihatu", .level = 1, .caption = "ﾌﾟﾛｸﾞﾗﾑについて(&V)", .opens = "Kaihatu" },
-    MenuEntry { .name = "IDM_MYprg", .level = 1, .caption = "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ", .opens = "MyPROG" },
+    MenuEntry { .name = "IDM_Mokuteki",
+        .level = 1,
+        .caption = "目的(&M)",
+        .shortcut = "Ctrl+M",
+        .command = Command::Open,
+        .opens = "Mokuteki" },
+    MenuEntry { .name = "IDM_QXKaihatu",
+        .level = 1,
+        .caption = "ﾌﾟﾛｸﾞﾗﾑについて(&V)",
+        .command = Command::Open,
+        .opens = "Kaihatu" },
+    MenuEntry {
+        .name = "IDM_MYprg", .level = 1, .caption = "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ", .command = Command::Open, .opens = "MyPROG" },
     MenuEntry { .name = "IDM_cp2", .level = 1 },
-    MenuEntry { .name = "IDM_Sousa", .level = 1, .caption = "操作説明(&Q）", .opens = "Sousa" },
-    MenuEntry { .name = "IDM_Jugyo", .level = 1, .caption = "授業で(&J)", .opens = "Jugyo" },
-    MenuEntry { .name = "IDM_Haihu", .level = 1, .caption = "配布など(&U)", .opens = "SaiHaihu" },
+    MenuEntry {
+        .name = "IDM_Sousa", .level = 1, .caption = "操作説明(&Q）", .command = Command::Open, .opens = "Sousa" },
+    MenuEntry { .name = "IDM_Jugyo", .level = 1, .caption = "授業で(&J)", .command = Command::Open, .opens = "Jugyo" },
+    MenuEntry {
+        .name = "IDM_Haihu", .level = 1, .caption = "配布など(&U)", .command = Command::Open, .opens = "SaiHaihu" },
 };
 
 constexpr Colour titleGreen = 0x00FF00;
@@ -102,7 +133,8 @@ const std::array form2Controls {
         .text = "『　算数図解 』　 Ver.1.3",
         .rect = { 1200, 1200, 4455, 255 },
         .background = titleGreen,
-        .textColour = 0xFF00FF },
+        .textColour = 0xFF00FF,
+        .font = { .face = "System", .points = 13.5, .bold = true } },
     Control { .name = "Label2",
         .text = "（円の面積の公式を等分法によって導く）",
         .rect = { 1320, 1800, 4575, 255 },
@@ -126,18 +158,25 @@ const std::array syuryoControls {
 };
 
 const std::array byeControls {
-    Control { .name = "Label1", .text = "バイバイ!!　またね。", .rect = { 600, 360, 2895, 255 } },
+    Control { .name = "Label1",
+        .text = "バイバイ!!　またね。",
+        .rect = { 600, 360, 2895, 255 },
+        .font = { .face = "System", .points = 13.5, .bold = true } },
 };
 
 constexpr Colour dialogBlue = 0xFFC0C0;
 constexpr Colour frameCyan = 0xFFFFC0;
 
 const std::array kelvaoptControls {
+    // Laid out for 20 full-width characters a line: the run of spaces ends the first sentence's
+    // line and "１００以上" starts a line of its own.
     Control { .name = "Label15",
         .text = "　色の設定は、等分数が１００未満の時を基準にしています。　　　　　　　　　　　　　１００以上の時は、見"
                 "づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。",
         .rect = { 360, 240, 4935, 1335 },
-        .background = 0xC0FFC0 },
+        .background = 0xC0FFC0,
+        .font = { .pixels = 16 },
+        .wraps = true },
     Control { .name = "Command1", .kind = Kind::Button, .text = "ＯＫ", .rect = { 5760, 480, 975, 615 }, .tab = 0 },
     Control { .name = "Frame1",
         .kind = Kind::Group,
@@ -148,12 +187,14 @@ const std::array kelvaoptControls {
         .text = "3＜等分数＜100の時",
         .rect = { 600, 240, 2175, 255 },
         .parent = "Frame1",
-        .background = frameCyan },
+        .background = frameCyan,
+        .font = { .face = "FA ｺﾞｼｯｸ", .points = 12 } },
     Control { .name = "Label12",
         .text = "(100以上の時)",
         .rect = { 3120, 240, 1215, 255 },
         .parent = "Frame1",
-        .background = frameCyan },
+        .background = frameCyan,
+        .font = { .face = "FA ｺﾞｼｯｸ", .points = 9.75 } },
     Control {
         .name = "Label1", .text = "上", .rect = { 240, 600, 255, 255 }, .parent = "Frame1", .background = frameCyan },
     Control { .name = "Command2",
@@ -290,7 +331,8 @@ const std::array aboutControls {
         .text = "このプログラムについて",
         .rect = { 120, 120, 3135, 255 },
         .background = 0xC0C000,
-        .textColour = 0xFFFFC0 },
+        .textColour = 0xFFFFC0,
+        .font = { .face = "System", .points = 13.5, .bold = true } },
     Control { .name = "Text1",
         .kind = Kind::TextBox,
         .rect = { 0, 600, 9495, 5655 },
@@ -313,7 +355,8 @@ const std::array help1Controls {
         .text = "等分数を多くしたときは、スピードを速くするか、メインメニューで簡易移動を選ぶかして下さい。"
                 "今のところアニメーション途中では、中断できませんのでよろしくお願いします。",
         .rect = { 240, 240, 5055, 1095 },
-        .background = 0xFFC0C0 },
+        .background = 0xFFC0C0,
+        .wraps = true },
     Control { .name = "Command1", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 5400, 120, 855, 615 }, .tab = 0 },
 };
 
@@ -329,7 +372,8 @@ const std::array mokutekiControls {
           "　～２５０等分が可能である。",
         .rect = { 240, 600, 4455, 2055 },
         .tab = 0,
-        .accessibleName = "このプログラムの目的" },
+        .accessibleName = "このプログラムの目的",
+        .font = { .pixels = 16 } },
     Control { .name = "Command1",
         .kind = Kind::Button,
         .text = "ｷｬﾝｾﾙ",
@@ -347,7 +391,9 @@ const std::array kaihatuControls {
                 "　　　　　　　　　　　　　　　　　　 連絡先：プロジェクトの課題管理",
         .rect = { 600, 600, 4935, 1815 },
         .background = 0x008000,
-        .textColour = 0x80FF80 },
+        .textColour = 0x80FF80,
+        .font = { .face = "System", .points = 13.5, .bold = true },
+        .wraps = true },
     Control { .name = "Command1", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 4680, 120, 1215, 375 }, .tab = 0 },
     // The picture button: its two faces, and what the keyboard reaches.
     Control { .name = "UPbutton", .kind = Kind::Picture, .rect = { 4920, 1800, 480, 480 } },
@@ -377,7 +423,8 @@ const std::array allWindows {
         .caption = "終了",
         .rect = { 1740, 1350, 3585, 1290 },
         .background = exitYellow,
-        .controls = syuryoControls },
+        .controls = syuryoControls,
+        .font = { .face = "System", .points = 13.5, .bold = true } },
     Window { .name = "Bye",
         .caption = "Bye",
         .rect = { 2310, 3225, 4095, 990 },
@@ -446,39 +493,14 @@ const std::array allWindows {
         .controls = kaihatuControls },
 };
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if ((unsigned char)c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using json::boolean;
+using json::list;
+using json::numbers;
+using json::quoted;
 
 std::string colour(std::optional<Colour> c)
 {
-    if (!c)
-        return "null";
-    char css[16];
-    std::snprintf(css, sizeof css, "\"#%02x%02x%02x\"", redOf(*c), greenOf(*c), blueOf(*c));
-    return css;
-}
-
-std::string numbers(std::initializer_list<int> values)
-{
-    std::string out = "[";
-    for (const int v : values)
-        out += (out.size() > 1 ? "," : "") + std::to_string(v);
-    return out + "]";
+    return c ? json::colour(*c) : "null";
 }
 
 std::string rect(const Rect& r)
@@ -486,9 +508,19 @@ std::string rect(const Rect& r)
     return numbers({ r.left, r.top, r.width, r.height });
 }
 
-std::string boolean(bool b)
+std::string number(double value)
 {
-    return b ? "true" : "false";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string fontJson(const Font& f)
+{
+    if (!*f.face && !f.pixels)
+        return "null";
+    return json::object({ { "face", quoted(f.face) }, { "points", number(f.points) }, { "bold", boolean(f.bold) },
+        { "pixels", std::to_string(f.pixels) } });
 }
 
 const char* kindName(Kind kind)
@@ -512,50 +544,69 @@ const char* kindName(Kind kind)
     return "";
 }
 
-template <typename T, typename F> std::string list(std::span<const T> items, F item)
-{
-    std::string out = "[";
-    for (const T& t : items)
-        out += (out.size() > 1 ? "," : "") + item(t);
-    return out + "]";
-}
-
 std::string controlJson(const Control& c)
 {
     const bool scrolls = c.kind == Kind::ScrollBar;
-    return "{\"name\":" + quoted(c.name) + ",\"kind\":" + quoted(kindName(c.kind)) + ",\"text\":" + quoted(c.text)
-        + ",\"rect\":" + rect(c.rect) + ",\"parent\":" + quoted(c.parent) + ",\"background\":" + colour(c.background)
-        + ",\"textColour\":" + colour(c.textColour) + ",\"tab\":" + std::to_string(c.tab) + ",\"accessibleName\":"
-        + quoted(c.accessibleName) + ",\"accessibleDescription\":" + quoted(c.accessibleDescription) + ",\"range\":"
-        + (scrolls ? numbers({ c.range.minimum, c.range.maximum, c.range.smallStep, c.range.largeStep }) : "null")
-        + "}";
+    const Range& r = c.range;
+    return json::object({ { "name", quoted(c.name) }, { "kind", quoted(kindName(c.kind)) }, { "text", quoted(c.text) },
+        { "rect", rect(c.rect) }, { "parent", quoted(c.parent) }, { "background", colour(c.background) },
+        { "textColour", colour(c.textColour) }, { "tab", std::to_string(c.tab) },
+        { "accessibleName", quoted(c.accessibleName) }, { "accessibleDescription", quoted(c.accessibleDescription) },
+        { "range", scrolls ? numbers({ r.minimum, r.maximum, r.smallStep, r.largeStep }) : "null" },
+        { "font", fontJson(c.font) }, { "wraps", boolean(c.wraps) }, { "buddy", quoted(c.buddy) } });
 }
 
 std::string lineJson(const Line& l)
 {
-    return "{\"name\":" + quoted(l.name) + ",\"parent\":" + quoted(l.parent) + ",\"from\":" + numbers({ l.x1, l.y1 })
-        + ",\"to\":" + numbers({ l.x2, l.y2 }) + ",\"colour\":" + colour(l.colour)
-        + ",\"width\":" + std::to_string(l.width) + "}";
+    return json::object(
+        { { "name", quoted(l.name) }, { "parent", quoted(l.parent) }, { "from", numbers({ l.x1, l.y1 }) },
+            { "to", numbers({ l.x2, l.y2 }) }, { "colour", colour(l.colour) }, { "width", std::to_string(l.width) } });
 }
 
 std::string menuJson(const MenuEntry& m)
 {
-    return "{\"name\":" + quoted(m.name) + ",\"level\":" + std::to_string(m.level) + ",\"caption\":" + quoted(m.caption)
-        + ",\"shortcut\":" + quoted(m.shortcut) + ",\"opens\":" + quoted(m.opens)
-        + ",\"checkable\":" + boolean(m.checkable) + ",\"accessibleName\":" + quoted(m.accessibleName) + "}";
+    return json::object({ { "name", quoted(m.name) }, { "level", std::to_string(m.level) },
+        { "caption", quoted(m.caption) }, { "shortcut", quoted(m.shortcut) },
+        { "command", quoted(commandName(m.command)) }, { "opens", quoted(m.opens) },
+        { "checkable", boolean(m.checkable) }, { "accessibleName", quoted(m.accessibleName) } });
+}
+
+std::string menuBarEntryJson(const MenuEntry& m)
+{
+    std::string entry = menuJson(m);
+    entry.pop_back();
+    return entry + ",\"separator\":" + boolean(!*m.caption) + "}";
+}
+
+std::string menuTitleJson(const MenuTitle& t)
+{
+    std::string title = menuBarEntryJson(*t.entry);
+    if (t.items.empty())
+        return title;
+    title.pop_back();
+    return title + ",\"items\":" + list(t.items, menuBarEntryJson) + "}";
 }
 
 std::string windowJson(const Window& w)
 {
-    std::string order = "[";
-    for (const std::string& name : keyboardOrder(w))
-        order += (order.size() > 1 ? "," : "") + quoted(name);
-    order += "]";
-    return "{\"name\":" + quoted(w.name) + ",\"caption\":" + quoted(w.caption) + ",\"rect\":" + rect(w.rect)
-        + ",\"background\":" + colour(w.background) + ",\"frameless\":" + boolean(w.frameless)
-        + ",\"maximised\":" + boolean(w.maximised) + ",\"accessibleName\":" + quoted(w.accessibleName)
-        + ",\"fileName\":" + quoted(w.fileName) + ",\"controls\":" + list(w.controls, controlJson) + ",\"lines\":"
-        + list(w.lines, lineJson) + ",\"menu\":" + list(w.menu, menuJson) + ",\"keyboardOrder\":" + order + "}";
+    const std::vector<MenuTitle> bar = menuBar(w);
+    const std::vector<std::string> order = keyboardOrder(w);
+    return json::object({ { "name", quoted(w.name) }, { "caption", quoted(w.caption) }, { "rect", rect(w.rect) },
+        { "background", colour(w.background) }, { "frameless", boolean(w.frameless) },
+        { "maximised", boolean(w.maximised) }, { "accessibleName", quoted(w.accessibleName) },
+        { "fileName", quoted(w.fileName) }, { "font", fontJson(w.font) }, { "controls", list(w.controls, controlJson) },
+        { "lines", list(w.lines, lineJson) }, { "menu", list(w.menu, menuJson) },
+        { "menuBar", list(std::span<const MenuTitle>(bar), menuTitleJson) },
+        { "keyboardOrder", list(std::span<const std::string>(order), [](const std::string& n) { return quoted(n); }) },
+        { "firstFocus", quoted(firstFocus(w)) } });
+}
+
+// A name the table lacks: the program asked for a window or control it does not have.
+[[noreturn]] void missing(std::string_view what, std::string_view name)
+{
+    std::fprintf(
+        stderr, "The design has no %.*s \"%.*s\".\n", int(what.size()), what.data(), int(name.size()), name.data());
+    std::abort();
 }
 
 } // namespace
@@ -569,14 +620,24 @@ const Window& window(std::string_view name)
 {
     const auto found
         = std::find_if(allWindows.begin(), allWindows.end(), [&](const Window& w) { return w.name == name; });
-    return found != allWindows.end() ? *found : allWindows.front();
+    if (found == allWindows.end())
+        missing("window", name);
+    return *found;
+}
+
+const Control* findControl(const Window& window, std::string_view name)
+{
+    const auto found = std::find_if(
+        window.controls.begin(), window.controls.end(), [&](const Control& c) { return c.name == name; });
+    return found != window.controls.end() ? &*found : nullptr;
 }
 
 const Control& control(const Window& window, std::string_view name)
 {
-    const auto found = std::find_if(
-        window.controls.begin(), window.controls.end(), [&](const Control& c) { return c.name == name; });
-    return found != window.controls.end() ? *found : window.controls.front();
+    const Control* found = findControl(window, name);
+    if (!found)
+        missing("control", std::string(window.name) + " " + std::string(name));
+    return *found;
 }
 
 const Control& control(std::string_view windowName, std::string_view name)
@@ -598,11 +659,56 @@ std::vector<std::string> keyboardOrder(const Window& window)
     return names;
 }
 
+std::vector<MenuTitle> menuBar(const Window& window)
+{
+    std::vector<MenuTitle> titles;
+    const std::span<const MenuEntry> menu = window.menu;
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        if (menu[i].level == 0) {
+            titles.push_back({ &menu[i], {} });
+            continue;
+        }
+        if (titles.empty())
+            continue;
+        std::span<const MenuEntry>& items = titles.back().items;
+        items = items.empty() ? menu.subspan(i, 1) : std::span<const MenuEntry>(items.data(), items.size() + 1);
+    }
+    return titles;
+}
+
+std::string firstFocus(const Window& window)
+{
+    const std::vector<std::string> order = keyboardOrder(window);
+    return order.empty() ? "" : order.front();
+}
+
+const char* commandName(Command command)
+{
+    switch (command) {
+    case Command::Open:
+        return "open";
+    case Command::ClearBoard:
+        return "clearBoard";
+    case Command::AskToEnd:
+        return "askToEnd";
+    case Command::ToggleDimensions:
+        return "toggleDimensions";
+    case Command::SavePicture:
+        return "savePicture";
+    case Command::None:
+        break;
+    }
+    return "";
+}
+
 std::string json()
 {
-    return "{\"messageTitle\":" + quoted(messageTitle) + ",\"printFailed\":" + quoted(printFailed)
-        + ",\"baseFigureJob\":" + quoted(baseFigureJob) + ",\"pictureFileName\":" + quoted(pictureFileName)
-        + ",\"windows\":" + list(windows(), windowJson) + "}";
+    const std::string texts = json::object({ { "menuBar", quoted(menuBarName) }, { "closeBox", quoted(closeBox) },
+        { "closeBoxName", quoted(closeBoxName) }, { "messageOk", quoted(messageOk) },
+        { "endedTitle", quoted(endedTitle) }, { "endedHint", quoted(endedHint) } });
+    return json::object({ { "messageTitle", quoted(messageTitle) }, { "printFailed", quoted(printFailed) },
+        { "baseFigureJob", quoted(baseFigureJob) }, { "pictureFileName", quoted(pictureFileName) }, { "texts", texts },
+        { "windows", list(windows(), windowJson) } });
 }
 
 } // namespace design

@@ -30,6 +30,16 @@ struct Range {
     int largeStep = 0;
 };
 
+// A face the design sets where the platform's default is not meant: "System" (the program's
+// Japanese UI face) or a named face with the UI face behind it; a size in points, or in pixels
+// where the design counts characters a line.
+struct Font {
+    const char* face = "";
+    double points = 0;
+    bool bold = false;
+    int pixels = 0;
+};
+
 struct Control {
     const char* name = "";
     Kind kind = Kind::Label;
@@ -47,6 +57,12 @@ struct Control {
     const char* accessibleName = "";
     const char* accessibleDescription = "";
     Range range;
+    // Unset (no face): the window's font.
+    Font font;
+    // The text breaks into lines within the box.
+    bool wraps = false;
+    // The control this label names, for assistive technology (a scroll bar beside its caption).
+    const char* buddy = "";
 };
 
 // A straight line of a window, from (x1, y1) to (x2, y2) in its parent's client area.
@@ -58,6 +74,11 @@ struct Line {
     int width = 1;
 };
 
+// What a menu entry does: shows the window it names modally, clears the board, asks whether to
+// end the program (the window it names is that question), names the dimensions on the board or
+// takes them off, or saves the board as a picture.
+enum class Command { None, Open, ClearBoard, AskToEnd, ToggleDimensions, SavePicture };
+
 // An entry of the menu bar (level 0) or of the submenu of the entry before it (level 1).
 struct MenuEntry {
     const char* name = "";
@@ -65,6 +86,7 @@ struct MenuEntry {
     // "" for a separator; "&" marks the mnemonic letter.
     const char* caption = "";
     const char* shortcut = "";
+    Command command = Command::None;
     // The window the entry shows modally; "" for a submenu, a separator or a command of its own.
     const char* opens = "";
     // An entry that is checked or not, each choice its own command; unchecked at the start.
@@ -88,6 +110,8 @@ struct Window {
     const char* accessibleName = "";
     // A document viewer's document, by its file's bare name.
     const char* fileName = "";
+    // The font of every control that sets none.
+    Font font;
 };
 
 // The title of every message box, and what one says when printing fails (the reason follows, if
@@ -96,6 +120,15 @@ constexpr std::string_view messageTitle = "算数図解";
 constexpr std::string_view printFailed = "印刷できませんでした。";
 // The name of the base figure's print job: what the spooler lists, and the page's title while it prints.
 constexpr std::string_view baseFigureJob = "元図";
+
+// The page's own fixed texts, around the windows: the menu bar's name, a caption bar's close box
+// and its name, the message box's button, and what the page says once the program has ended.
+constexpr std::string_view menuBarName = "メニュー";
+constexpr std::string_view closeBox = "×";
+constexpr std::string_view closeBoxName = "閉じる";
+constexpr std::string_view messageOk = "OK";
+constexpr std::string_view endedTitle = "算数「図解」は終了しました。";
+constexpr std::string_view endedHint = "もう一度使うときは、ページを読みこみ直してください。";
 
 // What "寸法を表示(&D)" writes on the board, and the words the board's description adds for it.
 constexpr std::string_view radiusLabel = "半径";
@@ -116,21 +149,43 @@ constexpr std::string_view saveFolderNotWritable = "このフォルダには書�
 constexpr std::string_view saveWriteFailed = "書きこみのとちゅうで失敗しました。ディスクがいっぱいかもしれません。";
 
 std::span<const Window> windows();
-// The window of that name; the program asks only for windows it has.
+// The window of that name, the control of that name in a window. A name the table lacks is a
+// fault of the program: it stops, naming what it asked for.
 const Window& window(std::string_view name);
 const Control& control(const Window& window, std::string_view name);
 const Control& control(std::string_view window, std::string_view name);
+// The control of that name where a window may lack it; null then.
+const Control* findControl(const Window& window, std::string_view name);
 // The names of the controls that take the keyboard focus, in the keyboard order.
 std::vector<std::string> keyboardOrder(const Window& window);
+// An entry of the menu bar with the entries of its submenu (none for a command of the bar).
+struct MenuTitle {
+    const MenuEntry* entry = nullptr;
+    std::span<const MenuEntry> items;
+};
+// The window's menu bar as a tree: an entry of level 0 followed by entries of level 1 opens them
+// as its submenu.
+std::vector<MenuTitle> menuBar(const Window& window);
+
+// The control that has the focus when the window opens: the first of the keyboard order; "" for
+// none.
+std::string firstFocus(const Window& window);
+// What a command is called in JSON ("open", "clearBoard", "askToEnd", "toggleDimensions",
+// "savePicture", "").
+const char* commandName(Command command);
 
 // Every window as one JSON object:
-// { "messageTitle", "printFailed", "baseFigureJob", "pictureFileName", "windows": [ { "name", "caption",
+// { "messageTitle", "printFailed", "baseFigureJob", "pictureFileName", "texts": { "menuBar",
+//   "closeBox", "closeBoxName", "messageOk", "endedTitle", "endedHint" }, "windows": [ { "name", "caption",
 //   "rect": [l, t, w, h], "background": "#rrggbb" | null, "frameless", "maximised",
-//   "accessibleName", "fileName", "controls": [ { "name", "kind", "text", "rect", "parent",
+//   "accessibleName", "fileName", "font", "controls": [ { "name", "kind", "text", "rect", "parent",
 //   "background", "textColour", "tab", "accessibleName", "accessibleDescription",
-//   "range": [min, max, small, large] | null } ], "lines": [ { "name", "parent", "from": [x, y],
-//   "to": [x, y], "colour", "width" } ], "menu": [ { "name", "level", "caption", "shortcut",
-//   "opens", "checkable", "accessibleName" } ], "keyboardOrder": [names] } ] }
+//   "range": [min, max, small, large] | null, "font": { "face", "points", "bold", "pixels" } | null,
+//   "wraps", "buddy" } ], "lines": [ { "name", "parent", "from": [x, y], "to": [x, y], "colour",
+//   "width" } ], "menu": [ { "name", "level", "caption", "shortcut", "command", "opens",
+//   "checkable", "accessibleName" } ], "menuBar": [ the entries of level 0 as in "menu", with
+//   "separator" and, for a submenu, "items": [ its entries, the same ] ], "keyboardOrder": [names],
+//   "firstFocus" } ] }
 std::string json();
 
 } // namespace design

@@ -1,5 +1,7 @@
 #include "model/documentrules.h"
 
+#include "model/json.h"
+
 namespace documents {
 
 namespace {
@@ -30,12 +32,41 @@ std::string unreadableMessage(std::string_view fileName)
     return naming(unreadable, fileName);
 }
 
+std::optional<std::string_view> content(std::string_view bytes)
+{
+    if (bytes.size() > sizeLimit)
+        return std::nullopt;
+    return bytes.substr(0, bytes.find(endOfFile));
+}
+
+std::string withCrLf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        out.append(text.substr(lineStart, i - lineStart));
+        out += "\r\n";
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < text.size()) {
+        out.append(text.substr(lineStart));
+        out += "\r\n";
+    }
+    return out;
+}
+
 std::string json()
 {
-    // The texts hold no character that JSON escapes.
-    return "{\"sizeLimit\":" + std::to_string(sizeLimit) + ",\"endOfFile\":" + std::to_string(int(endOfFile))
-        + ",\"tooLarge\":\"" + tooLargeMessage() + "\",\"missing\":\"" + std::string(missing) + "\",\"unreadable\":\""
-        + std::string(unreadable) + "\"}";
+    using json::quoted;
+    return json::object({ { "sizeLimit", std::to_string(sizeLimit) }, { "endOfFile", std::to_string(int(endOfFile)) },
+        { "tooLarge", quoted(tooLargeMessage()) }, { "missing", quoted(missing) },
+        { "unreadable", quoted(unreadable) } });
 }
 
 } // namespace documents

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // What every document viewer holds to, whichever front reads the file: the size it refuses, where
-// the text ends, and what the user is told when a document cannot be shown.
+// the text ends, how its lines end, and what the user is told when a document cannot be shown.
+// Decoding the characters is each platform's own.
 namespace documents {
 
 // Larger documents are refused; a document of exactly this size is still read.
@@ -16,6 +18,13 @@ constexpr char endOfFile = 0x1A;
 std::string tooLargeMessage();
 std::string missingMessage(std::string_view fileName);
 std::string unreadableMessage(std::string_view fileName);
+
+// The bytes of a document that are its text (cut at the end-of-file character), or nothing when
+// the document is too large to be read.
+std::optional<std::string_view> content(std::string_view bytes);
+// The decoded text (UTF-8) as the viewer shows it: every line, ended by CR LF, LF or CR or by the
+// end, followed by CR LF.
+std::string withCrLf(std::string_view text);
 
 // { "sizeLimit": 31000, "endOfFile": 26, "tooLarge": text, "missing": text with "%1" for the
 //   file's name, "unreadable": the same }

@@ -269,9 +269,30 @@ void placeWindow(QWidget* window, const design::Rect& r)
     placeWindow(window, r.left, r.top, r.width, r.height);
 }
 
+QFont designFont(const design::Font& f, const QFont& base)
+{
+    QFont font = base;
+    if (*f.face) {
+        font = systemFont(f.points, f.bold);
+        // A named face goes first; where it is missing the program's Japanese faces stand in.
+        if (std::string_view(f.face) != "System")
+            font.setFamilies(QStringList { QString::fromUtf8(f.face) } + font.families());
+    }
+    if (f.pixels)
+        font.setPixelSize(f.pixels);
+    return font;
+}
+
+bool setsFont(const design::Font& f)
+{
+    return *f.face || f.pixels;
+}
+
 void applyDesign(QWidget* control, const design::Control& c)
 {
     control->setObjectName(c.name);
+    if (setsFont(c.font))
+        control->setFont(designFont(c.font, control->font()));
     if (c.background) {
         if (c.kind == design::Kind::Button) {
             QPalette p = control->palette();
@@ -298,12 +319,15 @@ void applyDesign(QWidget* window, const design::Window& w)
         setBackground(window, *w.background);
     if (*w.accessibleName)
         window->setAccessibleName(QString::fromUtf8(w.accessibleName));
+    if (setsFont(w.font))
+        window->setFont(designFont(w.font, window->font()));
 }
 
 QLabel* label(QWidget* parent, const design::Control& c)
 {
     auto* label = new QLabel(QString::fromUtf8(c.text), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(c.wraps);
     applyDesign(label, c);
     return label;
 }
@@ -324,6 +348,24 @@ void setTabOrder(QWidget* window, const design::Window& w)
             QWidget::setTabOrder(previous, next);
         previous = next;
     }
+}
+
+void linkBuddies(QWidget* parent, const design::Window& w)
+{
+    for (const design::Control& c : w.controls) {
+        if (!*c.buddy)
+            continue;
+        auto* label = parent->findChild<QLabel*>(c.name);
+        auto* buddy = parent->findChild<QWidget*>(c.buddy);
+        if (label && buddy)
+            label->setBuddy(buddy);
+    }
+}
+
+void focusFirst(QWidget* window, const design::Window& w)
+{
+    if (auto* first = window->findChild<QWidget*>(QString::fromStdString(design::firstFocus(w))))
+        first->setFocus();
 }
 
 void setBackground(QWidget* widget, Colour background)

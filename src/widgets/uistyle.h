@@ -44,6 +44,12 @@ QLabel* label(QWidget* parent, const design::Control& c);
 QPushButton* button(QWidget* parent, const design::Control& c);
 // The focus goes through the window's controls (found by name) in the design's keyboard order.
 void setTabOrder(QWidget* window, const design::Window& w);
+// The focus on the control the window opens with.
+void focusFirst(QWidget* window, const design::Window& w);
+// Each label the design links to a control names it for assistive technology (a buddy).
+void linkBuddies(QWidget* parent, const design::Window& w);
+// The design's font, over the widget's own where it sets only a size in pixels.
+QFont designFont(const design::Font& f, const QFont& base);
 
 // The Japanese UI face at the given size; "System" of the design maps to it.
 QFont systemFont(double pointSize, bool bold);

@@ -70,13 +70,15 @@ private slots:
         const QJsonArray menu = form1["menu"].toArray();
         QCOMPARE(menu[1].toObject(),
             (QJsonObject { { "name", "IDM_Sunpou" }, { "level", 1 }, { "caption", "寸法を表示(&D)" },
-                { "shortcut", "" }, { "opens", "" }, { "checkable", true }, { "accessibleName", "寸法を表示" } }));
+                { "shortcut", "" }, { "command", "toggleDimensions" }, { "opens", "" }, { "checkable", true },
+                { "accessibleName", "寸法を表示" } }));
         QCOMPARE(menu[2].toObject()["caption"].toString(), QString("黒板を画像で保存(&S)…"));
         QCOMPARE(menu[2].toObject()["checkable"].toBool(), false);
         QCOMPARE(menu[3].toObject()["name"].toString(), QString("IDM_HSP1"));
         QCOMPARE(menu[4].toObject(),
             (QJsonObject { { "name", "IDM_Syuryo" }, { "level", 1 }, { "caption", "終了(&E)" },
-                { "shortcut", "Ctrl+E" }, { "opens", "Syuryo" }, { "checkable", false }, { "accessibleName", "" } }));
+                { "shortcut", "Ctrl+E" }, { "command", "askToEnd" }, { "opens", "Syuryo" }, { "checkable", false },
+                { "accessibleName", "" } }));
         QCOMPARE(doc.object()["pictureFileName"].toString(), QString("黒板.png"));
     }
 

@@ -83,7 +83,7 @@ private slots:
         QueueChooser chooser;
         chooser.queue = queue;
         QWidget parent;
-        DocumentViewer viewer(Document::Sousa, &parent, &messages, &chooser);
+        DocumentViewer viewer(design::window("Sousa"), &parent, &messages, &chooser);
         const QStringList pdfsBefore = cups.pdfs();
         viewer.findChild<QPushButton*>("Command2")->click();
         QCOMPARE(messages.told, told.isEmpty() ? QStringList() : QStringList { told });

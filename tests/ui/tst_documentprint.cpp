@@ -81,7 +81,7 @@ private:
         file.write(document);
         file.close();
         QWidget parent;
-        DocumentViewer viewer(Document::Sousa, &parent, &messages, &chooser);
+        DocumentViewer viewer(design::window("Sousa"), &parent, &messages, &chooser);
         auto* text1 = viewer.findChild<QPlainTextEdit*>("Text1");
         if (!typed.isEmpty()) {
             text1->moveCursor(QTextCursor::Start);

@@ -17,8 +17,6 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(Document)
-
 namespace {
 
 void write(const QString& path, const QByteArray& bytes)
@@ -54,7 +52,7 @@ private slots:
 
     void designs_data()
     {
-        QTest::addColumn<Document>("document");
+        QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("background");
@@ -64,22 +62,22 @@ private slots:
         QTest::addColumn<QRect>("print");
         QTest::addColumn<QRect>("cancel");
         QTest::addColumn<QString>("file");
-        QTest::newRow("About") << Document::About << "About"
+        QTest::newRow("About") << QString("About") << "About"
                                << "" << QColor(128, 255, 255) << QRect(5, 22, 632, 431) << QRect(0, 40, 633, 377)
                                << QRect(432, 8, 81, 25) << QRect(536, 8, 81, 25) << "AbtKX24.txt";
-        QTest::newRow("MyPROG") << Document::MyPROG << "MyPROG"
+        QTest::newRow("MyPROG") << QString("MyPROG") << "MyPROG"
                                 << "私とﾌﾟﾛｸﾞﾗﾐﾝｸﾞ" << QColor(0, 192, 0) << QRect(2, 24, 634, 440)
                                 << QRect(0, 40, 633, 377) << QRect(424, 8, 81, 25) << QRect(528, 8, 89, 25)
                                 << "MyPROG.txt";
-        QTest::newRow("SaiHaihu") << Document::SaiHaihu << "SaiHaihu"
+        QTest::newRow("SaiHaihu") << QString("SaiHaihu") << "SaiHaihu"
                                   << "このソフトのコピーなどについて" << QColor(192, 192, 255)
                                   << QRect(-6, 31, 643, 423) << QRect(0, 40, 633, 369) << QRect(384, 8, 97, 25)
                                   << QRect(528, 8, 97, 25) << "Saihaihu.txt";
-        QTest::newRow("Sousa") << Document::Sousa << "Sousa"
+        QTest::newRow("Sousa") << QString("Sousa") << "Sousa"
                                << "操作説明" << QColor(255, 224, 192) << QRect(2, 25, 632, 430)
                                << QRect(0, 40, 633, 369) << QRect(392, 8, 97, 25) << QRect(520, 8, 97, 25)
                                << "Sousa.txt";
-        QTest::newRow("Jugyo") << Document::Jugyo << "Jugyo"
+        QTest::newRow("Jugyo") << QString("Jugyo") << "Jugyo"
                                << "授業での活用例" << QColor(0, 192, 192) << QRect(5, 35, 633, 435)
                                << QRect(0, 40, 633, 377) << QRect(384, 8, 97, 25) << QRect(520, 8, 97, 25)
                                << "JgyoKX24.txt";
@@ -87,7 +85,7 @@ private slots:
 
     void designs()
     {
-        QFETCH(Document, document);
+        QFETCH(QString, document);
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QColor, background);
@@ -98,7 +96,7 @@ private slots:
         QFETCH(QString, file);
         write(file, "line\r\n");
         QWidget parent;
-        DocumentViewer viewer(document, &parent, &messages);
+        DocumentViewer viewer(design::window(document.toStdString()), &parent, &messages);
         QCOMPARE(viewer.objectName(), name);
         QCOMPARE(viewer.windowTitle().trimmed(), caption);
         QVERIFY(viewer.autoFillBackground());
@@ -147,7 +145,7 @@ private slots:
     void aboutHasItsHeading()
     {
         QWidget parent;
-        DocumentViewer viewer(Document::About, &parent, &messages);
+        DocumentViewer viewer(design::window("About"), &parent, &messages);
         auto* label = child<QLabel>(viewer, "Label1");
         QVERIFY(label);
         QCOMPARE(label->text(), QString("このプログラムについて"));
@@ -157,43 +155,43 @@ private slots:
         QVERIFY(label->autoFillBackground());
         QCOMPARE(label->font().pointSizeF(), 13.5);
         QVERIFY(label->font().bold());
-        DocumentViewer other(Document::Sousa, &parent, &messages);
+        DocumentViewer other(design::window("Sousa"), &parent, &messages);
         QVERIFY(!child<QLabel>(other, "Label1"));
     }
 
     void notLoaded_data()
     {
-        QTest::addColumn<Document>("document");
+        QTest::addColumn<QString>("document");
         QTest::addColumn<QByteArray>("bytes"); // empty: no file
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         const QByteArray large(31001, 'a');
         QTest::newRow("too large, MyPROG keeps Text1")
-            << Document::MyPROG << large << "ファイルが大きすぎます。終了します。"
+            << QString("MyPROG") << large << "ファイルが大きすぎます。終了します。"
             << "Text1";
         QTest::newRow("too large, Sousa stays empty")
-            << Document::Sousa << large << "ファイルが大きすぎます。終了します。"
+            << QString("Sousa") << large << "ファイルが大きすぎます。終了します。"
             << "";
         QTest::newRow("missing, MyPROG keeps Text1")
-            << Document::MyPROG << QByteArray() << "ファイル「MyPROG.txt」が見つかりません。"
+            << QString("MyPROG") << QByteArray() << "ファイル「MyPROG.txt」が見つかりません。"
             << "Text1";
         QTest::newRow("missing, Jugyo stays empty")
-            << Document::Jugyo << QByteArray() << "ファイル「JgyoKX24.txt」が見つかりません。"
+            << QString("Jugyo") << QByteArray() << "ファイル「JgyoKX24.txt」が見つかりません。"
             << "";
     }
 
     void notLoaded()
     {
-        QFETCH(Document, document);
+        QFETCH(QString, document);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QFETCH(QString, text);
-        const QString file = viewerDesign(document).fileName;
+        const QString file = design::window(document.toStdString()).fileName;
         QFile::remove(file);
         if (!bytes.isEmpty())
             write(file, bytes);
         QWidget parent;
-        DocumentViewer viewer(document, &parent, &messages);
+        DocumentViewer viewer(design::window(document.toStdString()), &parent, &messages);
         QCOMPARE(messages.told, QStringList { message });
         QCOMPARE(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(), text);
     }
@@ -203,14 +201,14 @@ private slots:
         write("Sousa.txt", "一行目\r\n<b>二行目</b>");
         QWidget parent;
         for (int k = 0; k < 3; ++k) {
-            DocumentViewer viewer(Document::Sousa, &parent, &messages);
+            DocumentViewer viewer(design::window("Sousa"), &parent, &messages);
             auto* text1 = child<QPlainTextEdit>(viewer, "Text1");
             QCOMPARE(text1->toPlainText(), QString("一行目\n<b>二行目</b>\n"));
             QCOMPARE(text1->document()->blockCount(), 3);
             QTest::keyClicks(text1, "typed");
         }
         write("Sousa.txt", "changed\n");
-        DocumentViewer viewer(Document::Sousa, &parent, &messages);
+        DocumentViewer viewer(design::window("Sousa"), &parent, &messages);
         QCOMPARE(child<QPlainTextEdit>(viewer, "Text1")->toPlainText(), QString("changed\n"));
         QVERIFY(messages.told.isEmpty());
     }
@@ -219,7 +217,7 @@ private slots:
     {
         write("JgyoKX24.txt", "x\n");
         QWidget parent;
-        DocumentViewer viewer(Document::Jugyo, &parent, &messages);
+        DocumentViewer viewer(design::window("Jugyo"), &parent, &messages);
         viewer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QVERIFY(!viewer.close());

@@ -187,8 +187,9 @@ private slots:
         std::vector<QWidget*> windows
             = { title, &main, new KelvaOPT(settings, board, picker, &main), new GPriYN(settings, &main),
                   new Help1(&main), new Mokuteki(&main), new Kaihatu({}, &main), new Syuryo(&main), new Bye(&main) };
-        for (Document d : { Document::About, Document::MyPROG, Document::SaiHaihu, Document::Sousa, Document::Jugyo })
-            windows.push_back(new DocumentViewer(d, &main));
+        for (const design::Window& d : design::windows())
+            if (*d.fileName)
+                windows.push_back(new DocumentViewer(d, &main));
         for (QWidget* window : windows) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));

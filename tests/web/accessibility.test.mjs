@@ -2,11 +2,12 @@
 // protocol, the tree its screen-reader bridge exposes), window by window, against the table of
 // names the desktop's accessibility test reads too (tests/accessible-names.json); and the
 // board's words announced as they change.
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { closeBrowser, launch, repository, waitForBoardLabel, withPage } from './support.mjs';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {closeBrowser, launch, repository, waitForBoardLabel, windowWays, withPage} from './support.mjs';
 
 before(launch);
 after(closeBrowser);
@@ -25,12 +26,11 @@ const roles = {
 };
 
 // The menu item that opens each window, as a click on it does.
-const menuItems = { KelvaOPT: 'IDM_Option', GPriYN: 'IDM_GPyn', help1: 'IDM_Atention', Mokuteki: 'IDM_Mokuteki',
-    Kaihatu: 'IDM_QXKaihatu', Sousa: 'IDM_Sousa', Jugyo: 'IDM_Jugyo', SaiHaihu: 'IDM_Haihu', MyPROG: 'IDM_MYprg',
-    Syuryo: 'IDM_Syuryo' };
+const menuItems = Object.fromEntries(windowWays.map((w) => [w.id, w.item]));
 
 // The nodes under the element with this id that a screen reader finds (ignored ones left out).
-async function treeOf(page, cdp, id) {
+async function treeOf(page, cdp, id)
+{
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const byId = new Map(nodes.map((node) => [node.nodeId, node]));
     const { result } = await cdp.send('Runtime.evaluate', { expression: `document.getElementById('${id}')` });
@@ -38,8 +38,11 @@ async function treeOf(page, cdp, id) {
     const root = nodes.find((node) => node.backendDOMNodeId === element.backendNodeId);
     const found = [];
     const walk = (node) => {
-        if (!node.ignored) found.push(node);
-        for (const child of node.childIds || []) if (byId.has(child)) walk(byId.get(child));
+        if (!node.ignored)
+            found.push(node);
+        for (const child of node.childIds || [])
+            if (byId.has(child))
+                walk(byId.get(child));
     };
     walk(root);
     return found;
@@ -50,8 +53,8 @@ const property = (node, name) => (node.properties || []).find((p) => p.name === 
 const spaced = (text) => text.replace(/\s+/g, ' ').trim();
 const nameOf = (node) => spaced(node.name?.value || '');
 
-test('every window reads as the desktop\'s: its title, every control the keyboard reaches, every named object', () =>
-    withPage({}, async (page) => {
+test('every window reads as the desktop\'s: its title, every control the keyboard reaches, every named object',
+    () => withPage({}, async (page) => {
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Accessibility.enable');
         await cdp.send('DOM.enable');
@@ -62,7 +65,8 @@ test('every window reads as the desktop\'s: its title, every control the keyboar
                 await page.locator(`#${id}`).waitFor();
             }
             const nodes = await treeOf(page, cdp, id);
-            if (id === 'Form1') assert.equal(spaced(await page.title()), spaced(window.title));
+            if (id === 'Form1')
+                assert.equal(spaced(await page.title()), spaced(window.title));
             else {
                 assert.equal(nodes[0].role.value, 'dialog', id);
                 assert.equal(nameOf(nodes[0]), spaced(window.title), `${id}: its title`);
@@ -74,22 +78,27 @@ test('every window reads as the desktop\'s: its title, every control the keyboar
                 return nodes.some((node) => roles[role].includes(node.role.value) && nameOf(node) === name);
             };
             const reached = nodes.filter((node) => property(node, 'focusable') && node.role.value !== 'menuitem'
-                && node.role.value !== 'RootWebArea' && node.role.value !== 'dialog');
+                    && node.role.value !== 'RootWebArea' && node.role.value !== 'dialog');
             const focusable = table.windows.find((w) => w.window === id).focusable;
             assert.equal(reached.length, focusable.length,
                 `${id}: the keyboard reaches ${reached.map((n) => `${n.role.value}:${nameOf(n)}`)}`);
-            assert.deepEqual(focusable.filter((entry) => !reads(entry)), [], `${id}: controls not read as on the desktop`);
-            assert.deepEqual(window.named.filter((entry) => !reads(entry)), [], `${id}: objects not read as on the desktop`);
+            assert.deepEqual(
+                focusable.filter((entry) => !reads(entry)), [], `${id}: controls not read as on the desktop`);
+            assert.deepEqual(
+                window.named.filter((entry) => !reads(entry)), [], `${id}: objects not read as on the desktop`);
             if (menuItems[id]) {
-                const close = id === 'KelvaOPT' ? 'Command6' : id === 'Syuryo' || id === 'GPriYN' ? 'Command2' : 'Command1';
+                const close = id === 'KelvaOPT'          ? 'Command6'
+                    : id === 'Syuryo' || id === 'GPriYN' ? 'Command2'
+                                                         : 'Command1';
                 await page.locator(`#${id} [data-name="${close}"]`).click();
                 await page.locator(`#${id}`).waitFor({ state: 'detached' });
             }
         }
     }));
 
-test('the main window is the page\'s one main landmark: its title as the one level-one heading, its menu bar and board in it', () =>
-    withPage({}, async (page) => {
+test(
+    'the main window is the page\'s one main landmark: its title as the one level-one heading, its menu bar and board in it',
+    () => withPage({}, async (page) => {
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Accessibility.enable');
         await cdp.send('DOM.enable');
@@ -97,7 +106,7 @@ test('the main window is the page\'s one main landmark: its title as the one lev
         const shown = all.filter((node) => !node.ignored);
         assert.deepEqual(shown.filter((node) => node.role.value === 'main').length, 1, 'one main landmark');
         const headings = shown.filter((node) => node.role.value === 'heading')
-            .map((node) => `${property(node, 'level')}:${nameOf(node)}`);
+                             .map((node) => `${property(node, 'level')}:${nameOf(node)}`);
         const form1 = table.windows.find((w) => w.window === 'Form1');
         assert.deepEqual(headings, [`1:${spaced(form1.title)}`]);
         const main = await treeOf(page, cdp, 'Form1');
@@ -112,8 +121,8 @@ test('the main window is the page\'s one main landmark: its title as the one lev
         }
     }));
 
-test('the scroll bars: named by their captions, described as on the desktop, their values in words', () =>
-    withPage({}, async (page) => {
+test('the scroll bars: named by their captions, described as on the desktop, their values in words',
+    () => withPage({}, async (page) => {
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Accessibility.enable');
         await cdp.send('DOM.enable');
@@ -137,8 +146,8 @@ test('the scroll bars: named by their captions, described as on the desktop, the
             assert.equal(await page.locator(`#${label}`).getAttribute('aria-hidden'), null, label);
     }));
 
-test('the colour options: the swatches by half, kind and colour, the black ones by name only, the buttons by half', () =>
-    withPage({}, async (page) => {
+test('the colour options: the swatches by half, kind and colour, the black ones by name only, the buttons by half',
+    () => withPage({}, async (page) => {
         await page.locator('#IDM_Option').dispatchEvent('click');
         const options = page.getByRole('dialog', { name: 'オプション' });
         await options.waitFor();
@@ -167,8 +176,8 @@ test('the colour options: the swatches by half, kind and colour, the black ones 
         ].join('\n'));
     }));
 
-test('the board\'s words reach a polite live region in order: a move\'s start and end, a new count, a clear', () =>
-    withPage({}, async (page) => {
+test('the board\'s words reach a polite live region in order: a move\'s start and end, a new count, a clear',
+    () => withPage({}, async (page) => {
         const status = page.locator('#boardStatus');
         assert.equal(await status.getAttribute('role'), 'status');
         assert.equal(await page.locator('#board').getAttribute('aria-describedby'), 'boardStatus');
@@ -177,10 +186,12 @@ test('the board\'s words reach a polite live region in order: a move\'s start an
             const region = document.getElementById('boardStatus');
             const board = document.getElementById('board');
             globalThis.spoken = [];
-            new MutationObserver(() => globalThis.spoken.push(`${region.textContent} busy=${board.getAttribute('aria-busy')}`))
+            new MutationObserver(
+                () => globalThis.spoken.push(`${region.textContent} busy=${board.getAttribute('aria-busy')}`))
                 .observe(region, { childList: true, characterData: true, subtree: true });
         });
-        for (let i = 0; i < 7; ++i) await page.keyboard.press('ArrowRight');
+        for (let i = 0; i < 7; ++i)
+            await page.keyboard.press('ArrowRight');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Home');
         await page.locator('#Command1').click();
@@ -194,5 +205,6 @@ test('the board\'s words reach a polite live region in order: a move\'s start an
             '10 等分したおうぎ形を並べかえた図 busy=false',
             '何も書かれていない黒板 busy=false',
         ]);
-        assert.equal(spoken[0], '円を 4 等分した図（上半分 2 こ 赤、下半分 2 こ 水色） busy=false', 'a new count is announced');
+        assert.equal(
+            spoken[0], '円を 4 等分した図（上半分 2 こ 赤、下半分 2 こ 水色） busy=false', 'a new count is announced');
     }));

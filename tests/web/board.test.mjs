@@ -1,9 +1,10 @@
 // The board's showing in headless Chromium: a showing puts only the tiles a figure touched and
 // nothing when nothing changed (counted by the page's test hook, not timed); a viewport larger than
 // a browser holds gets a board capped in size that still shows the move to its end.
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boardSize, canvasColours, closeBrowser, colours, launch, waitForBoardLabel, withPage } from './support.mjs';
+import {after, before, test} from 'node:test';
+
+import {boardSize, canvasColours, closeBrowser, colours, launch, waitForBoardLabel, withPage} from './support.mjs';
 
 const { black, red, lightBlue } = colours;
 
@@ -11,7 +12,8 @@ before(() => launch());
 after(() => closeBrowser());
 
 // Run in the page before it starts: each showing of the board as [figures shown, tiles put].
-function countShowings() {
+function countShowings()
+{
     globalThis.showings = [];
     const hooks = (globalThis.sansuTestHooks ??= {});
     hooks.loaded = (core) => {
@@ -20,8 +22,8 @@ function countShowings() {
 }
 
 // At device ratio 2 the board (2048 × 1398) is tiles; a smaller one is one canvas.
-test('a showing in which no figure was drawn puts no tile; one that drew puts only the tiles it touched', () =>
-    withPage({ beforeLoad: countShowings, deviceScaleFactor: 2 }, async (page) => {
+test('a showing in which no figure was drawn puts no tile; one that drew puts only the tiles it touched',
+    () => withPage({ beforeLoad: countShowings, deviceScaleFactor: 2 }, async (page) => {
         // The slowest speed: the page waits through each pause with frames in which nothing is due.
         await page.keyboard.press('Tab');
         await page.keyboard.press('End');
@@ -44,12 +46,11 @@ test('a showing in which no figure was drawn puts no tile; one that drew puts on
 // Viewports whose board at the device ratio is larger than a browser holds: the buffer stays
 // within 4096 × 4096 device pixels and fills the board, the first circle is drawn on it to scale,
 // and the move runs to its end. z = the fitted zoom (the viewport over 640 × 480).
-for (const { width, height, deviceScaleFactor, zoom } of [
-    { width: 7680, height: 4320, deviceScaleFactor: 3, zoom: 9 },
-    { width: 16384, height: 16384, deviceScaleFactor: 1, zoom: 25.6 },
+for (const { width, height, deviceScaleFactor, zoom } of [{ width: 7680, height: 4320, deviceScaleFactor: 3, zoom: 9 },
+         { width: 16384, height: 16384, deviceScaleFactor: 1, zoom: 25.6 },
 ]) {
-    test(`${width} × ${height} at device ratio ${deviceScaleFactor}: a capped board, the move to its end`, () =>
-        withPage({ width, height, deviceScaleFactor, scale: null }, async (page) => {
+    test(`${width} × ${height} at device ratio ${deviceScaleFactor}: a capped board, the move to its end`,
+        () => withPage({ width, height, deviceScaleFactor, scale: null }, async (page) => {
             const [bufferWidth, bufferHeight, designWidth] = await boardSize(page);
             assert.ok(bufferWidth * bufferHeight <= 4096 * 4096, `${bufferWidth} × ${bufferHeight}`);
             assert.ok(Math.abs(designWidth * zoom - width) <= 1, `the board is ${designWidth} design pixels wide`);

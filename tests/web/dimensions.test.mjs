@@ -1,45 +1,61 @@
 // "寸法を表示(&D)" and "黒板を画像で保存(&S)…" in headless Chromium: the names on the circle and
 // on the finished row after either move, at the design's size and fitted; the board saved as a
 // download whose PNG is the canvas's pixels.
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import {readFileSync} from 'node:fs';
+import {after, before, test} from 'node:test';
+
 import {
-    boardLabel, closeBrowser, launch, onBoard, saveScreenshot, twipsPerPixel, waitForBoardLabel, withPage,
+    boardLabel,
+    closeBrowser,
+    launch,
+    onBoard,
+    saveScreenshot,
+    twipsPerPixel,
+    waitForBoardLabel,
+    withPage,
 } from './support.mjs';
 
 before(launch);
 after(closeBrowser);
 
-async function setCount(page, count) {
+async function setCount(page, count)
+{
     await page.locator('#HScroll1').focus();
     await page.keyboard.press('Home');
-    for (let n = 3; n < count; ++n) await page.keyboard.press('ArrowRight');
+    for (let n = 3; n < count; ++n)
+        await page.keyboard.press('ArrowRight');
     await waitForBoardLabel(page, new RegExp(`^円を ${count} 等分した図`));
 }
 
-async function fastest(page) {
+async function fastest(page)
+{
     await page.locator('#HScroll2').focus();
     await page.keyboard.press('Home');
 }
 
-async function toggleDimensions(page) {
+async function toggleDimensions(page)
+{
     await page.locator('#IDM_File').click();
     await page.locator('#IDM_Sunpou').click();
 }
 
-async function finishMove(page, simple) {
-    if (simple) await page.locator('#Command2').click();
+async function finishMove(page, simple)
+{
+    if (simple)
+        await page.locator('#Command2').click();
     await page.locator('#Command1').click();
     await waitForBoardLabel(page, /を並べかえた図/);
 }
 
 // The board canvas's pixels: { width, height, rgba (base64) }.
-function canvasPixels(page) {
+function canvasPixels(page)
+{
     return onBoard(page, ({ width, height, context }) => {
         const d = context.getImageData(0, 0, width, height).data;
         let text = '';
-        for (let i = 0; i < d.length; i += 4096) text += String.fromCharCode(...d.subarray(i, i + 4096));
+        for (let i = 0; i < d.length; i += 4096)
+            text += String.fromCharCode(...d.subarray(i, i + 4096));
         return { width, height, rgba: btoa(text) };
     });
 }
@@ -59,13 +75,15 @@ test('the finished row of 250 sectors at 1920 × 1080, fitted, reads its height,
 });
 
 // How many canvas pixels of a colour lie in a box given in twips.
-function inkIn(page, [left, top, width, height], [r, g, b]) {
+function inkIn(page, [left, top, width, height], [r, g, b])
+{
     return onBoard(page, ({ scale, context }, [box, colour, twipsPerPixel]) => {
         const k = scale / twipsPerPixel;
         const x = Math.floor(box[0] * k), y = Math.floor(box[1] * k);
         const d = context.getImageData(x, y, Math.ceil(box[2] * k), Math.ceil(box[3] * k)).data;
         let n = 0;
-        for (let i = 0; i < d.length; i += 4) n += d[i] === colour[0] && d[i + 1] === colour[1] && d[i + 2] === colour[2];
+        for (let i = 0; i < d.length; i += 4)
+            n += d[i] === colour[0] && d[i + 1] === colour[1] && d[i + 2] === colour[2];
         return n;
     }, [[left, top, width, height], [r, g, b], twipsPerPixel]);
 }
@@ -80,35 +98,39 @@ const namesOf3 = [
 ];
 
 for (const simple of [false, true]) {
-    test(`the row of 3 after the ${simple ? 'simple' : 'normal'} move is named where the module says, and plain again when the names come off`, async () => {
-        await withPage({}, async (page) => {
-            await fastest(page);
-            const plainCircle = await canvasPixels(page);
-            await toggleDimensions(page);
-            assert.equal(await page.locator('#IDM_Sunpou').getAttribute('role'), 'menuitemcheckbox');
-            assert.equal(await page.locator('#IDM_Sunpou').getAttribute('aria-label'), '寸法を表示');
-            assert.notDeepEqual(await canvasPixels(page), plainCircle);
-            await toggleDimensions(page);
-            assert.deepEqual(await canvasPixels(page), plainCircle);
-            await toggleDimensions(page);
-            await finishMove(page, simple);
-            for (const { what, box, colour } of namesOf3)
-                assert.ok(await inkIn(page, box, colour) > 20, `${what} is not in its box`);
-            // Nothing of a name reaches out of its box into the empty board beside it (the arrow
-            // below 円周の半分 is its own).
-            for (const { what, box, colour, clear } of namesOf3) {
-                const [left, top, width, height] = box;
-                const strips = { above: [left, top - 90, width, 75], below: [left, top + height + 15, width, 75] };
-                for (const side of clear)
-                    assert.equal(await inkIn(page, strips[side], colour), 0, `${what} leaks out of its box ${side}`);
-            }
-            await toggleDimensions(page);
-            assert.equal(await page.locator('#IDM_Sunpou').getAttribute('aria-checked'), 'false');
-            assert.equal(await boardLabel(page), '3 等分したおうぎ形を並べかえた図');
-            for (const { what, box, colour } of namesOf3)
-                assert.equal(await inkIn(page, box, colour), 0, `${what} is still there`);
+    test(
+        `the row of 3 after the ${
+            simple ? 'simple' : 'normal'} move is named where the module says, and plain again when the names come off`,
+        async () => {
+            await withPage({}, async (page) => {
+                await fastest(page);
+                const plainCircle = await canvasPixels(page);
+                await toggleDimensions(page);
+                assert.equal(await page.locator('#IDM_Sunpou').getAttribute('role'), 'menuitemcheckbox');
+                assert.equal(await page.locator('#IDM_Sunpou').getAttribute('aria-label'), '寸法を表示');
+                assert.notDeepEqual(await canvasPixels(page), plainCircle);
+                await toggleDimensions(page);
+                assert.deepEqual(await canvasPixels(page), plainCircle);
+                await toggleDimensions(page);
+                await finishMove(page, simple);
+                for (const { what, box, colour } of namesOf3)
+                    assert.ok(await inkIn(page, box, colour) > 20, `${what} is not in its box`);
+                // Nothing of a name reaches out of its box into the empty board beside it (the arrow
+                // below 円周の半分 is its own).
+                for (const { what, box, colour, clear } of namesOf3) {
+                    const [left, top, width, height] = box;
+                    const strips = { above: [left, top - 90, width, 75], below: [left, top + height + 15, width, 75] };
+                    for (const side of clear)
+                        assert.equal(
+                            await inkIn(page, strips[side], colour), 0, `${what} leaks out of its box ${side}`);
+                }
+                await toggleDimensions(page);
+                assert.equal(await page.locator('#IDM_Sunpou').getAttribute('aria-checked'), 'false');
+                assert.equal(await boardLabel(page), '3 等分したおうぎ形を並べかえた図');
+                for (const { what, box, colour } of namesOf3)
+                    assert.equal(await inkIn(page, box, colour), 0, `${what} is still there`);
+            });
         });
-    });
 }
 
 test('黒板を画像で保存 downloads 黒板.png, the canvas\'s own pixels', async () => {
@@ -124,14 +146,15 @@ test('黒板を画像で保存 downloads 黒板.png, the canvas\'s own pixels', 
         assert.deepEqual([...png.subarray(1, 4)].map((c) => String.fromCharCode(c)).join(''), 'PNG');
         const decoded = await page.evaluate(async (base64) => {
             const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-            const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+            const bitmap = await createImageBitmap(
+                new Blob([bytes], { type: 'image/png' }), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
             const c = new OffscreenCanvas(bitmap.width, bitmap.height);
             const context = c.getContext('2d');
             context.drawImage(bitmap, 0, 0);
             const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
             let text = '';
-            for (let i = 0; i < d.length; i += 4096) text += String.fromCharCode(...d.subarray(i, i + 4096));
+            for (let i = 0; i < d.length; i += 4096)
+                text += String.fromCharCode(...d.subarray(i, i + 4096));
             return { width: bitmap.width, height: bitmap.height, rgba: btoa(text) };
         }, png.toString('base64'));
         assert.equal(decoded.width, canvas.width);

@@ -9,21 +9,25 @@
 //   press(chord), click(selector), drag(points)   keys, a click, a drag with the left button
 //   screenshot()      the viewport as a PNG, base64; pdf() the page printed on A4 (null: cannot)
 //   requests(), errors()   what the page asked for beyond itself, and its uncaught errors
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import {spawn} from 'node:child_process';
+import {existsSync, mkdtempSync, readdirSync, rmSync} from 'node:fs';
+import {createServer} from 'node:net';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { recordViolations, skipTitle, startXvfb } from './support.mjs';
+
+import {recordViolations, skipTitle, startXvfb} from './support.mjs';
 
 // Waits for a condition in the page, asking again until it holds or the deadline passes.
-async function until(run, script, what, timeout) {
+async function until(run, script, what, timeout)
+{
     const deadline = Date.now() + timeout;
     for (;;) {
         const value = await run(script);
-        if (value) return value;
-        if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+        if (value)
+            return value;
+        if (Date.now() > deadline)
+            throw new Error(`timed out waiting for ${what}`);
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
 }
@@ -39,10 +43,12 @@ const recordErrors = `if (!globalThis.sansuErrors) {
 const resourcesFetched = `return performance.getEntriesByType('resource').map((e) => e.name)
     .filter((name) => !name.startsWith('data:') && !name.startsWith('blob:'))`;
 
-function miniBrowser() {
+function miniBrowser()
+{
     for (const dir of readdirSync('/usr/lib')) {
         const candidate = `/usr/lib/${dir}/webkit2gtk-4.1/MiniBrowser`;
-        if (existsSync(candidate)) return candidate;
+        if (existsSync(candidate))
+            return candidate;
     }
     throw new Error('MiniBrowser not found (apt-get install webkit2gtk-driver)');
 }
@@ -55,28 +61,39 @@ const freePort = () => new Promise((resolve) => {
 });
 
 const webdriverKeys = {
-    Alt: '\uE00A', Control: '\uE009', Home: '\uE011', ArrowRight: '\uE014', Escape: '\uE00C', Enter: '\uE007',
+    Alt: '\uE00A',
+    Control: '\uE009',
+    Home: '\uE011',
+    ArrowRight: '\uE014',
+    Escape: '\uE00C',
+    Enter: '\uE007',
     Tab: '\uE004',
 };
 
 // WebKitGTK through WebDriver (the W3C protocol over HTTP). It can run nothing before the page's
 // own scripts, so the title always shows and errors and policy breaches are recorded from the
 // moment the page has loaded.
-export async function webkit() {
+export async function webkit()
+{
     const started = [];
     const display = await startXvfb(started);
     const port = await freePort();
-    const wd = spawn('WebKitWebDriver', [`--port=${port}`], { env: { ...process.env, DISPLAY: display },
-        stdio: 'ignore' });
+    const wd
+        = spawn('WebKitWebDriver', [`--port=${port}`], { env: {...process.env, DISPLAY: display }, stdio: 'ignore' });
     started.push(wd);
     const driver = `http://127.0.0.1:${port}`;
     let session = null;
 
-    async function call(method, path, body) {
-        const response = await fetch(`${driver}${path}`, { method, headers: { 'Content-Type': 'application/json' },
-            body: body === undefined ? undefined : JSON.stringify(body) });
+    async function call(method, path, body)
+    {
+        const response = await fetch(`${driver}${path}`, {
+            method,
+            headers: { 'Content-Type': 'application/json' },
+            body: body === undefined ? undefined : JSON.stringify(body)
+        });
         const answer = await response.json();
-        if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(answer.value)}`);
+        if (!response.ok)
+            throw new Error(`${method} ${path}: ${JSON.stringify(answer.value)}`);
         return answer.value;
     }
     const inSession = (method, path, body) => call(method, `/session/${session}${path}`, body);
@@ -89,15 +106,18 @@ export async function webkit() {
     const deadline = Date.now() + 30000;
     for (;;) {
         try {
-            if ((await call('GET', '/status')).ready) break;
+            if ((await call('GET', '/status')).ready)
+                break;
         } catch {
             // not listening yet
         }
-        if (Date.now() > deadline) throw new Error('WebKitWebDriver did not start');
+        if (Date.now() > deadline)
+            throw new Error('WebKitWebDriver did not start');
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    const created = await call('POST', '/session', { capabilities: { alwaysMatch: {
-        'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] } } } });
+    const created = await call('POST', '/session', {
+        capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] } } }
+    });
     session = created.sessionId;
 
     return {
@@ -108,14 +128,21 @@ export async function webkit() {
             await inSession('POST', '/window/rect', { width, height });
             const [innerWidth, innerHeight] = await run('return [innerWidth, innerHeight]');
             if (innerWidth !== width || innerHeight !== height)
-                await inSession('POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+                await inSession(
+                    'POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
             await inSession('POST', '/url', { url });
             await run(`${recordErrors}; (${recordViolations})();`);
         },
         async press(chord) {
             const parts = chord.split('+').map((k) => webdriverKeys[k] || k);
-            await actions({ type: 'key', id: 'keyboard', actions: [...parts.map((value) => ({ type: 'keyDown', value })),
-                ...parts.reverse().map((value) => ({ type: 'keyUp', value }))] });
+            await actions({
+                type: 'key',
+                id: 'keyboard',
+                actions: [
+                    ...parts.map((value) => ({ type: 'keyDown', value })),
+                    ...parts.reverse().map((value) => ({ type: 'keyUp', value }))
+                ]
+            });
         },
         async click(selector) {
             const element = await inSession('POST', '/element', { using: 'css selector', value: selector });
@@ -123,10 +150,17 @@ export async function webkit() {
         },
         async drag(points) {
             const [first, ...rest] = points;
-            await actions({ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
-                { type: 'pointerMove', x: first[0], y: first[1], origin: 'viewport' }, { type: 'pointerDown', button: 0 },
-                ...rest.map(([x, y]) => ({ type: 'pointerMove', x, y, origin: 'viewport' })),
-                { type: 'pointerUp', button: 0 }] });
+            await actions({
+                type: 'pointer',
+                id: 'mouse',
+                parameters: { pointerType: 'mouse' },
+                actions: [
+                    { type: 'pointerMove', x: first[0], y: first[1], origin: 'viewport' },
+                    { type: 'pointerDown', button: 0 },
+                    ...rest.map(([x, y]) => ({ type: 'pointerMove', x, y, origin: 'viewport' })),
+                    { type: 'pointerUp', button: 0 }
+                ]
+            });
         },
         screenshot: () => inSession('GET', '/screenshot'),
         // WebKitGTK's WebDriver has no print command.
@@ -134,8 +168,10 @@ export async function webkit() {
         requests: () => run(resourcesFetched),
         errors: () => run('return globalThis.sansuErrors'),
         async close() {
-            if (session) await inSession('DELETE', '').catch(() => {});
-            for (const child of started.reverse()) child.kill();
+            if (session)
+                await inSession('DELETE', '').catch(() => {});
+            for (const child of started.reverse())
+                child.kill();
         },
     };
 }
@@ -143,9 +179,11 @@ export async function webkit() {
 // Firefox ESR through puppeteer-core over WebDriver BiDi: each open in a fresh browser context,
 // with the violations recorded and the title skipped before the page's own scripts run, and every
 // request other than the page's own file seen on the way out.
-export async function firefox() {
+export async function firefox()
+{
     const executablePath = process.env.FIREFOX || '/usr/bin/firefox-esr';
-    if (!existsSync(executablePath)) throw new Error(`${executablePath} not found (apt-get install firefox-esr, or set FIREFOX)`);
+    if (!existsSync(executablePath))
+        throw new Error(`${executablePath} not found (apt-get install firefox-esr, or set FIREFOX)`);
     const home = mkdtempSync(join(tmpdir(), 'sansu-firefox-'));
     const browser = await puppeteer.launch({
         browser: 'firefox',
@@ -154,7 +192,7 @@ export async function firefox() {
         // However long it takes to start: a first start on a slow machine takes many seconds.
         timeout: 0,
         // Firefox wants a home of its own; nothing of the user's is read.
-        env: { ...process.env, HOME: home },
+        env: {...process.env, HOME: home },
     });
     let context = null;
     let page = null;
@@ -166,7 +204,8 @@ export async function firefox() {
         run,
         until: (script, what, timeout = 30000) => until(run, script, what, timeout),
         async open(url, { width = 1024, height = 720, title = false } = {}) {
-            if (context) await context.close();
+            if (context)
+                await context.close();
             context = await browser.createBrowserContext();
             page = await context.newPage();
             // Loads and clicks wait as long as they take; conditions have deadlines of their own.
@@ -175,29 +214,35 @@ export async function firefox() {
             requests = [];
             errors = [];
             await page.evaluateOnNewDocument(recordViolations);
-            if (!title) await page.evaluateOnNewDocument(skipTitle);
+            if (!title)
+                await page.evaluateOnNewDocument(skipTitle);
             page.on('request', (request) => {
                 const address = request.url();
-                if (address !== url && !address.startsWith('data:') && !address.startsWith('blob:')) requests.push(address);
+                if (address !== url && !address.startsWith('data:') && !address.startsWith('blob:'))
+                    requests.push(address);
             });
             // Firefox reports each breach of the policy as an error of the page too; the breaches
             // are counted on their own (sansuViolations).
             page.on('pageerror', (error) => {
-                if (!String(error.message).startsWith('Content-Security-Policy:')) errors.push(String(error));
+                if (!String(error.message).startsWith('Content-Security-Policy:'))
+                    errors.push(String(error));
             });
             await page.goto(url);
         },
         press: async (chord) => {
             const parts = chord.split('+');
-            for (const key of parts) await page.keyboard.down(key);
-            for (const key of parts.reverse()) await page.keyboard.up(key);
+            for (const key of parts)
+                await page.keyboard.down(key);
+            for (const key of parts.reverse())
+                await page.keyboard.up(key);
         },
         click: (selector) => page.click(selector),
         async drag(points) {
             const [first, ...rest] = points;
             await page.mouse.move(...first);
             await page.mouse.down();
-            for (const point of rest) await page.mouse.move(...point);
+            for (const point of rest)
+                await page.mouse.move(...point);
             await page.mouse.up();
         },
         screenshot: () => page.screenshot({ encoding: 'base64' }),

@@ -3,15 +3,16 @@
 // a window and a document, the fitted page with writing on it, the print, the policy, and the
 // board's words for screen readers. Chromium has each of these in its own, fuller tests (named
 // at each row), so the table is not run there.
-import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { firefox, webkit } from './engines.mjs';
-import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';
-import { assertBaseFigure, pageCount, pdfText } from './paper.mjs';
-import { colours, pageUrl, serve, shownBoard } from './support.mjs';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+
+import {firefox, webkit} from './engines.mjs';
+import {measureEveryWindow, ruleLines, shownLines, titleCut} from './fit.mjs';
+import {assertBaseFigure, pageCount, pdfText} from './paper.mjs';
+import {colours, pageUrl, serve, shownBoard} from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 
@@ -20,7 +21,8 @@ const boardLabel = 'document.getElementById("boardStatus").textContent';
 // The first circle is drawn, and the browser has delivered its next resize observations of the
 // board: the page's own observer, made earlier, has then fitted the canvas to its laid-out box
 // (until then the canvas may have the size the page gave it before the layout).
-async function firstCircle(e) {
+async function firstCircle(e)
+{
     await e.until(`return /^円を 3 等分した図/.test(${boardLabel})`, 'the first circle', 60000);
     await e.run(`return new Promise((done) => new ResizeObserver((entries, observer) => {
         observer.disconnect();
@@ -38,7 +40,8 @@ const canvasAt = (e, points) => e.run(`
 
 // The same points as the screen shows them: a screenshot of the viewport (one pixel per CSS
 // pixel), decoded by the browser itself.
-async function shownAt(e, points) {
+async function shownAt(e, points)
+{
     const png = await e.screenshot();
     return e.run(`return (async () => {
         const bytes = Uint8Array.from(atob('${png}'), (c) => c.charCodeAt(0));
@@ -85,8 +88,8 @@ const checks = [
         },
     },
     {
-        name: 'the first circle on screen, a move ends in its row, a window opens and closes, a document shows '
-            + '(form1.test.mjs, windows.test.mjs)',
+        name: 'the first circle on screen, a move ends in its row, a window opens and closes, a document shows ' +
+            '(form1.test.mjs, windows.test.mjs)',
         async check(e) {
             await e.open(`${pageUrl}?scale=1`);
             await firstCircle(e);
@@ -95,7 +98,8 @@ const checks = [
             assert.deepEqual(await shownAt(e, circleOf3), [red, red, lightBlue, black], 'the circle on screen');
 
             // Ten sectors, speed 0, "スタート": the row of ten (points worked out for the main window's tests).
-            for (let i = 0; i < 7; ++i) await e.press('ArrowRight');
+            for (let i = 0; i < 7; ++i)
+                await e.press('ArrowRight');
             await e.run('document.getElementById("HScroll2").focus()');
             await e.press('Home');
             await e.click('#Command1');
@@ -117,7 +121,8 @@ const checks = [
             const text = await e.run('return document.querySelector("#Sousa [data-name=Text1]").value');
             assert.equal(text.split('\n')[0], '　　　　　　　　　　　操　作　説　明');
             await e.press('Escape');
-            assert.equal(await e.run('return document.getElementById("Sousa").open'), true, 'Esc leaves the viewer open');
+            assert.equal(
+                await e.run('return document.getElementById("Sousa").open'), true, 'Esc leaves the viewer open');
             await e.click('#Sousa [data-name="Command1"]');
             await e.until('return !document.getElementById("Sousa")', 'the viewer to close');
         },
@@ -133,7 +138,8 @@ const checks = [
             await e.press('Alt+h');
             await e.press('v');
             await e.until(opened('Kaihatu'), 'the program information');
-            assert.equal(await e.run('return document.querySelector("#Kaihatu [data-name=UPbutton]").naturalWidth'), 32);
+            assert.equal(
+                await e.run('return document.querySelector("#Kaihatu [data-name=UPbutton]").naturalWidth'), 32);
             await e.run('document.querySelector("#Kaihatu [data-name=PictureButton]").focus()');
             await e.press('Enter');
             await e.until(opened('About'), 'the notes on the program');
@@ -147,7 +153,8 @@ const checks = [
         },
     },
     {
-        name: 'served over HTTP the page lists its manifest and registers its worker within its policy (offline.test.mjs)',
+        name:
+            'served over HTTP the page lists its manifest and registers its worker within its policy (offline.test.mjs)',
         ownOrigin: true,
         async check(e) {
             const { server, served, url } = await serve();
@@ -169,13 +176,13 @@ const checks = [
     // Fitted: a viewport of 1000 × 762 CSS pixels, so z = 1000 / 640 = 1.5625 and the board starts
     // 21 × z = 32.8125 below the top.
     {
-        name: 'fitted to 1000 × 762: the circle at the zoom, an arrow and writing where the pointer is (zoom.test.mjs, form1.test.mjs)',
+        name:
+            'fitted to 1000 × 762: the circle at the zoom, an arrow and writing where the pointer is (zoom.test.mjs, form1.test.mjs)',
         async check(e) {
             await e.open(pageUrl, { width: 1000, height: 762 });
             await firstCircle(e);
             assert.deepEqual(await e.run('return [innerWidth, innerHeight]'), [1000, 762]);
-            assert.deepEqual(await e.run(`const c = (${shownBoard})(); return [c.width, c.height]`),
-                [1000, 729]);
+            assert.deepEqual(await e.run(`const c = (${shownBoard})(); return [c.width, c.height]`), [1000, 729]);
             assert.deepEqual(await canvasAt(e, [[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
                 [red, red, lightBlue, black], 'the circle of three');
 
@@ -196,8 +203,8 @@ const checks = [
         },
     },
     {
-        name: 'the base figure prints under the title 元図, alone and 105.8 mm across on A4 where the engine prints, '
-            + 'and the page is itself again afterwards (printing.test.mjs)',
+        name: 'the base figure prints under the title 元図, alone and 105.8 mm across on A4 where the engine prints, ' +
+            'and the page is itself again afterwards (printing.test.mjs)',
         async check(e) {
             await e.open(`${pageUrl}?scale=1`);
             await firstCircle(e);
@@ -207,12 +214,14 @@ const checks = [
                 globalThis.prints = (globalThis.prints || 0) + 1;
                 (globalThis.printTitles ||= []).push(document.title);
             }`);
-            for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await e.press(key);
+            for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter'])
+                await e.press(key);
             await e.until(opened('GPriYN'), 'the print confirmation');
             await e.press('Enter');
             await e.until('return globalThis.prints === 1', 'the print');
             assert.deepEqual(await e.run('return globalThis.printTitles'), ['元図']);
-            assert.equal(await e.run('return document.querySelectorAll("#printPage > svg").length'), 1, 'the figure to print');
+            assert.equal(
+                await e.run('return document.querySelectorAll("#printPage > svg").length'), 1, 'the figure to print');
             if (e.pdf) {
                 const dir = mkdtempSync(join(tmpdir(), 'sansu-print-'));
                 try {
@@ -231,20 +240,22 @@ const checks = [
         },
     },
     {
-        name: 'the board\'s words reach its status region in order: a move\'s start and end, a new count, a clear '
-            + '(accessibility.test.mjs)',
+        name: 'the board\'s words reach its status region in order: a move\'s start and end, a new count, a clear ' +
+            '(accessibility.test.mjs)',
         async check(e) {
             await e.open(`${pageUrl}?scale=1`);
             await firstCircle(e);
             assert.deepEqual(await e.run(`return [document.getElementById('boardStatus').getAttribute('role'),
-                document.getElementById('board').getAttribute('aria-describedby')]`), ['status', 'boardStatus']);
+                document.getElementById('board').getAttribute('aria-describedby')]`),
+                ['status', 'boardStatus']);
             // Every text the region takes, and whether the board was busy then.
             await e.run(`const region = document.getElementById('boardStatus');
                 const board = document.getElementById('board');
                 globalThis.spoken = [];
                 new MutationObserver(() => spoken.push(region.textContent + ' busy=' + board.getAttribute('aria-busy')))
                     .observe(region, { childList: true, characterData: true, subtree: true });`);
-            for (let i = 0; i < 7; ++i) await e.press('ArrowRight');
+            for (let i = 0; i < 7; ++i)
+                await e.press('ArrowRight');
             await e.press('Tab');
             await e.press('Home');
             await e.click('#Command1');
@@ -267,16 +278,15 @@ const checks = [
 for (const [engineName, start] of [['WebKit', webkit], ['Firefox', firefox]]) {
     describe(engineName, () => {
         let engine = null;
-        before(async () => {
-            engine = await start();
-        });
+        before(async () => { engine = await start(); });
         after(() => engine?.close());
         for (const { name, check, breaches = [], ownOrigin = false } of checks) {
             test(name, async () => {
                 await check(engine);
                 assert.deepEqual(await engine.errors(), [], 'the page raised no error');
                 const origin = await engine.run('return location.origin');
-                const requests = (await engine.requests()).filter((url) => !(ownOrigin && url.startsWith(`${origin}/`)));
+                const requests
+                    = (await engine.requests()).filter((url) => !(ownOrigin && url.startsWith(`${origin}/`)));
                 assert.deepEqual(requests, [], 'the page made no request');
                 assert.deepEqual(await engine.run('return sansuViolations'), breaches, 'the page kept its policy');
             });

@@ -1,5 +1,6 @@
 // Every fixed text of every window shown whole, as every engine's tests read it: the same steps as
 // scripts for the page (Chromium through playwright, WebKit and Firefox as engines.mjs drives them).
+import {windowWays} from './support.mjs';
 
 // The texts of a window (labels, buttons, captions) that are cut: wider or taller than their box
 // (scrollWidth/Height over clientWidth/Height), or laid out outside it. A label whose text is in
@@ -34,22 +35,19 @@ export const cutTexts = `(id) => {
 const open = (item) => `document.getElementById('${item}').click()`;
 const clickOn = (selector) => `document.querySelector('${selector}').click()`;
 
-// Each window in turn: how to open it, and the button that closes it.
+// Each window in turn, as the design's table of ways gives it: how to open it, and the button
+// that closes it. The notes on the program open through the picture button of the program
+// information, with the keys (which every engine's scripts can send).
+const closeOf = (id, name) => `#${id} [data-name="${name}"]`;
 export const windowsToMeasure = [
     { id: 'Form1' },
-    { id: 'Syuryo', open: open('IDM_Syuryo'), close: '#Syuryo [data-name="Command2"]' },
-    { id: 'KelvaOPT', open: open('IDM_Option'), close: '#KelvaOPT [data-name="Command6"]' },
-    { id: 'GPriYN', open: open('IDM_GPyn'), close: '#GPriYN [data-name="Command2"]' },
-    { id: 'help1', open: open('IDM_Atention'), close: '#help1 [data-name="Command1"]' },
-    { id: 'Mokuteki', open: open('IDM_Mokuteki'), close: '#Mokuteki [data-name="Command1"]' },
-    { id: 'Kaihatu', open: open('IDM_QXKaihatu') },
-    // The notes on the program, through the picture button of the program information.
-    { id: 'About', open: `const b = document.querySelector('#Kaihatu [data-name="PictureButton"]');
+    ...windowWays.flatMap(({ id, item, close, inner }) => (inner ? [
+        { id, open: open(item) },
+        { id: inner.id, open: `const b = document.querySelector('#${id} ${inner.via}');
         for (const type of ['keydown', 'keyup']) b.dispatchEvent(new KeyboardEvent(type, { key: 'Enter', bubbles: true }));`,
-    close: '#About [data-name="Command1"]' },
-    { id: 'Kaihatu', close: '#Kaihatu [data-name="Command1"]' },
-    ...[['MyPROG', 'IDM_MYprg'], ['Sousa', 'IDM_Sousa'], ['Jugyo', 'IDM_Jugyo'], ['SaiHaihu', 'IDM_Haihu']].map(
-        ([id, item]) => ({ id, open: open(item), close: `#${id} [data-name="Command1"]` })),
+        close: closeOf(inner.id, inner.close) },
+        { id, close: closeOf(id, close) },
+    ] : [{ id, open: open(item), close: closeOf(id, close) }])),
 ];
 
 // The title, measured the moment it is there (it shows for two seconds after the start).
@@ -59,10 +57,12 @@ export const titleCut = `const title = document.getElementById('Form2');
 // Runs the steps with `run(script)` (a script body whose `return` is the result) and
 // `until(script, what)`; returns every cut text, [] when all are whole. The farewell comes last:
 // it shows for 900 ms before the program ends, so it is measured the moment it appears.
-export async function measureEveryWindow(run, until) {
+export async function measureEveryWindow(run, until)
+{
     const cut = [];
     for (const step of windowsToMeasure) {
-        if (step.open) await run(step.open);
+        if (step.open)
+            await run(step.open);
         await until(`return Boolean(document.getElementById('${step.id}'))`, `${step.id} to open`);
         cut.push(...await run(`return (${cutTexts})('${step.id}')`));
         if (step.close) {
@@ -106,5 +106,7 @@ export const shownLines = `(selector) => {
 }`;
 
 // The explanation of the colour options, in its designed lines of 20 full-width characters.
-export const ruleLines = ['色の設定は、等分数が１００未満の時を基', '準にしています。', '１００以上の時は、見づらくなるため、中を',
-    '塗っていた色（中ぬり）を外枠の色（わく', '線）にします。'];
+export const ruleLines = [
+    '色の設定は、等分数が１００未満の時を基', '準にしています。', '１００以上の時は、見づらくなるため、中を',
+    '塗っていた色（中ぬり）を外枠の色（わく', '線）にします。'
+];

@@ -1,14 +1,13 @@
 // Served over HTTP (here by a small server of the test's own on 127.0.0.1), the page installs its
 // service worker and lists its manifest; with the server gone and the browser offline, a reload
 // still starts the program; its own policy allows the worker and the manifest, and nothing breaks it.
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, launch, recordViolations, serve, violations, waitForBoardLabel } from './support.mjs';
+import {after, before, test} from 'node:test';
+
+import {closeBrowser, launch, recordViolations, serve, violations, waitForBoardLabel} from './support.mjs';
 
 let browser;
-before(async () => {
-    browser = await launch();
-});
+before(async () => { browser = await launch(); });
 after(closeBrowser);
 
 test('served over HTTP it is an installable app that starts again with the network gone', async () => {
@@ -20,8 +19,8 @@ test('served over HTTP it is an installable app that starts again with the netwo
         await page.goto(url);
         await waitForBoardLabel(page, /^円を 3 等分した図/);
         // The service worker has taken the page over (it claims it as soon as it is active).
-        await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, null,
-            { timeout: 30000 });
+        await page.waitForFunction(
+            () => navigator.serviceWorker && navigator.serviceWorker.controller, null, { timeout: 30000 });
         // The page itself may fetch nothing; the test reads the manifest it names.
         const href = await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
         const manifest = await (await fetch(href)).json();

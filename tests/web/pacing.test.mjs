@@ -1,14 +1,16 @@
 // The page's pacing loop without a browser: a fake clock whose display refreshes every 10 ms,
 // figures that take as long to draw as the test says, and the moments each figure was shown.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { showFigures } from '../../web/page/pacing.js';
+import {test} from 'node:test';
+
+import {showFigures} from '../../web/page/pacing.js';
 
 const refresh = 10;
 
 // A clock with frames at whole multiples of 10 ms and timers; time passes only when the test's
 // drawing says so, or to the next event.
-function fakeClock(start) {
+function fakeClock(start)
+{
     let time = start;
     const events = [];
     const at = (when, callback) => {
@@ -21,9 +23,7 @@ function fakeClock(start) {
             nextFrame: (callback) => at((Math.floor(time / refresh) + 1) * refresh, callback),
             after: (ms, callback) => at(time + ms, callback),
         },
-        spend(ms) {
-            time += ms;
-        },
+        spend(ms) { time += ms; },
         run() {
             while (events.length) {
                 const { when, callback } = events.shift();
@@ -36,7 +36,8 @@ function fakeClock(start) {
 
 // A move of figures each followed by a pause of `pause` units (µs); drawing figure i takes
 // drawing[i] ms.
-function recordedMove(count, pause, drawing, fake) {
+function recordedMove(count, pause, drawing, fake)
+{
     let shown = 0;
     const shownAt = [];
     const figures = {
@@ -55,14 +56,22 @@ function recordedMove(count, pause, drawing, fake) {
 }
 
 const cases = [
-    { name: 'started on a refresh, 30 ms of drawing each', start: 0, drawing: [30, 30, 30, 30, 30],
-        shownAt: [10, 100, 200, 300, 400] },
-    { name: 'started between refreshes, drawing from 10 to 90 ms', start: 3, drawing: [30, 70, 10, 50, 90],
-        shownAt: [10, 110, 210, 310, 410] },
+    {
+        name: 'started on a refresh, 30 ms of drawing each',
+        start: 0,
+        drawing: [30, 30, 30, 30, 30],
+        shownAt: [10, 100, 200, 300, 400]
+    },
+    {
+        name: 'started between refreshes, drawing from 10 to 90 ms',
+        start: 3,
+        drawing: [30, 70, 10, 50, 90],
+        shownAt: [10, 110, 210, 310, 410]
+    },
 ];
 
-test('after k pauses of 100000 units the next figure is due 100 k ms after the start, however long drawing took',
-    () => {
+test(
+    'after k pauses of 100000 units the next figure is due 100 k ms after the start, however long drawing took', () => {
         for (const c of cases) {
             const fake = fakeClock(c.start);
             const { figures, shownAt } = recordedMove(5, 100000, c.drawing, fake);

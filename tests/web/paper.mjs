@@ -3,19 +3,20 @@
 // from the printable top left (10 mm margins), so on A4 the circle spans 105.83 mm from x 27.64 mm,
 // y 18.82 mm.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
 
 const dpi = 300;
 const mm = (px) => px / dpi * 25.4;
 const px = (millimetres) => millimetres / 25.4 * dpi;
 
-export const pageCount = (pdf) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
-export const pdfText = (pdf) => execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
+export const pageCount = (pdf) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], {encoding: 'utf8'}))[1]);
+export const pdfText = (pdf) => execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], {encoding: 'utf8'});
 
 // The first page as RGB pixels (a binary PPM from pdftoppm).
-function firstPage(pdf, dir) {
+function firstPage(pdf, dir)
+{
     execFileSync('pdftoppm', ['-r', String(dpi), '-f', '1', '-l', '1', '-singlefile', pdf, join(dir, 'page')]);
     const ppm = readFileSync(join(dir, 'page.ppm'));
     const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.subarray(0, 32).toString('latin1'));
@@ -31,21 +32,24 @@ function firstPage(pdf, dir) {
 const dark = ([r]) => r < 128;
 
 // The base figure of three sectors, alone on the first page: black on white, to size, in place.
-export function assertBaseFigure(pdf, dir) {
+export function assertBaseFigure(pdf, dir)
+{
     const sheet = firstPage(pdf, dir);
 
     let left = sheet.width, right = -1, top = sheet.height, bottom = -1, coloured = 0;
-    for (let y = 0; y < sheet.height; ++y) for (let x = 0; x < sheet.width; ++x) {
-        const i = (y * sheet.width + x) * 3;
-        const [r, g, b] = [sheet.data[i], sheet.data[i + 1], sheet.data[i + 2]];
-        if (Math.abs(r - g) > 1 || Math.abs(g - b) > 1) ++coloured;
-        if (r < 128) {
-            left = Math.min(left, x);
-            right = Math.max(right, x);
-            top = Math.min(top, y);
-            bottom = Math.max(bottom, y);
+    for (let y = 0; y < sheet.height; ++y)
+        for (let x = 0; x < sheet.width; ++x) {
+            const i = (y * sheet.width + x) * 3;
+            const [r, g, b] = [sheet.data[i], sheet.data[i + 1], sheet.data[i + 2]];
+            if (Math.abs(r - g) > 1 || Math.abs(g - b) > 1)
+                ++coloured;
+            if (r < 128) {
+                left = Math.min(left, x);
+                right = Math.max(right, x);
+                top = Math.min(top, y);
+                bottom = Math.max(bottom, y);
+            }
         }
-    }
     assert.equal(coloured, 0, 'only black, white and greys between them');
     const across = mm(right - left + 1), down = mm(bottom - top + 1);
     assert.ok(Math.abs(across - 105.8) <= 0.5, `the circle is ${across.toFixed(2)} mm across`);
@@ -58,7 +62,9 @@ export function assertBaseFigure(pdf, dir) {
     const nearby = (a) => {
         const [x, y] = [cx + half * Math.cos(a), cy - half * Math.sin(a)];
         const found = [];
-        for (let dy = -3; dy <= 3; ++dy) for (let dx = -3; dx <= 3; ++dx) found.push(dark(sheet.at(x + dx, y + dy)));
+        for (let dy = -3; dy <= 3; ++dy)
+            for (let dx = -3; dx <= 3; ++dx)
+                found.push(dark(sheet.at(x + dx, y + dy)));
         return found.some(Boolean);
     };
     assert.deepEqual([0.001, 2.0934, 4.1878].map(nearby), [true, true, true], 'the three radii');

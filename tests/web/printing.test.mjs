@@ -1,38 +1,41 @@
 // Printing in the browser: what window.print() would print, as Chromium's own PDF of the page in
 // print media, read by poppler (paper.mjs: where the base figure lies on A4). A viewer's print:
 // its text as it stands, wrapped, over as many pages as it needs.
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { assertBaseFigure, pageCount, pdfText } from './paper.mjs';
-import { closeBrowser, launch, openPage } from './support.mjs';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {assertBaseFigure, pageCount, pdfText} from './paper.mjs';
+import {closeBrowser, launch, withPage} from './support.mjs';
 
 before(launch);
 after(closeBrowser);
 
-async function withPage(body, options = {}) {
-    const session = await openPage(options);
+// The print dialog itself is the browser's: here only that it was asked for is counted.
+function countPrints()
+{
+    window.print = () => {
+        globalThis.prints = (globalThis.prints || 0) + 1;
+        (globalThis.printTitles ||= []).push(document.title);
+    };
+}
+
+// A fresh page as every test has it (no error, no request, the policy kept) that counts its
+// prints, with a folder for the PDFs.
+async function withPrintingPage(body, options = {})
+{
     const dir = mkdtempSync(join(tmpdir(), 'sansu-print-'));
     try {
-        // The print dialog itself is the browser's: here only that it was asked for is counted.
-        await session.page.evaluate(() => {
-            window.print = () => {
-                globalThis.prints = (globalThis.prints || 0) + 1;
-                (globalThis.printTitles ||= []).push(document.title);
-            };
-        });
-        await body(session.page, dir);
-        assert.deepEqual(session.errors.map(String), []);
-        assert.deepEqual(session.requests, [], 'the page made no request');
+        await withPage({...options, beforeLoad: countPrints }, (page) => body(page, dir));
     } finally {
-        await session.close();
         rmSync(dir, { recursive: true, force: true });
     }
 }
 
-async function printed(page, dir, count) {
+async function printed(page, dir, count)
+{
     await page.waitForFunction((count) => globalThis.prints === count, count);
     const file = join(dir, `print-${count}.pdf`);
     await page.pdf({ path: file, format: 'A4' });
@@ -40,13 +43,13 @@ async function printed(page, dir, count) {
 }
 
 // The page's zoom does not reach the paper: fitted to a large screen it prints the same.
-for (const { shown, options } of [
-    { shown: 'at the design\'s size', options: {} },
-    { shown: 'fitted to 1920 × 1080', options: { width: 1920, height: 1080, scale: null } },
+for (const { shown, options } of [{ shown: 'at the design\'s size', options: {} },
+         { shown: 'fitted to 1920 × 1080', options: { width: 1920, height: 1080, scale: null } },
 ]) {
-    test(`the base figure prints alone ${shown}: 105.8 mm across, three radii at N = 3, black on white`, () =>
-        withPage(async (page, dir) => {
-            for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
+    test(`the base figure prints alone ${shown}: 105.8 mm across, three radii at N = 3, black on white`,
+        () => withPrintingPage(async (page, dir) => {
+            for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter'])
+                await page.keyboard.press(key);
             await page.locator('#GPriYN').waitFor();
             await page.keyboard.press('Enter');
             await page.locator('#GPriYN').waitFor({ state: 'detached' });
@@ -58,9 +61,10 @@ for (const { shown, options } of [
 }
 
 // The browser names the print (and the PDF it offers to save) after the page's title.
-test('the base figure prints under the title 元図, and the page has its own title again afterwards', () =>
-    withPage(async (page) => {
-        for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
+test('the base figure prints under the title 元図, and the page has its own title again afterwards',
+    () => withPrintingPage(async (page) => {
+        for (const key of ['Alt', 'ArrowRight', 'ArrowRight', 'Enter'])
+            await page.keyboard.press(key);
         await page.locator('#GPriYN').waitFor();
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => globalThis.prints === 1);
@@ -70,8 +74,8 @@ test('the base figure prints under the title 元図, and the page has its own ti
         assert.equal(await page.locator('#printPage').count(), 0, 'the print page is gone');
     }));
 
-test('a viewer prints its text as edited, wrapped at the page width, over more pages when long', () =>
-    withPage(async (page, dir) => {
+test('a viewer prints its text as edited, wrapped at the page width, over more pages when long',
+    () => withPrintingPage(async (page, dir) => {
         await page.keyboard.press('Alt+h');
         await page.keyboard.press('q');
         await page.locator('#Sousa').waitFor();

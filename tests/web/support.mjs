@@ -1,18 +1,47 @@
 // Shared by the browser tests: Debian's Chromium, headless, through playwright-core; the page
 // loaded from file:// with every request that is not the page itself refused and counted.
-import { chromium } from 'playwright-core';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import {spawn} from 'node:child_process';
+import {existsSync, mkdirSync, readFileSync} from 'node:fs';
+import {readFile} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {dirname, extname, join, normalize, resolve} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+import {chromium} from 'playwright-core';
 
 export const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const pageFile = process.env.SANSU_WEB_PAGE || join(repository, 'build-web/sansu-zukai.html');
 export const pageUrl = pathToFileURL(pageFile).href;
 const screenshots = join(repository, 'build-web/test-screenshots');
+
+// The design table as the page receives it (written beside the page by scripts/build-web.sh).
+export const design = JSON.parse(readFileSync(join(dirname(pageFile), 'design.json'), 'utf8'));
+export const windowDesign = (name) => design.windows.find((w) => w.name === name);
+
+// How to open and close every window the main window opens, from the design: `via` the menu
+// entries clicked on the way (a menu's title, then its entry), `item` the entry itself, `close`
+// the window's "ｷｬﾝｾﾙ". The windows that go back to the main window come first in the menus'
+// order, the exit confirmation (which ends the program) last; the notes on the program open
+// inside the program information, through its picture button (`inner`).
+const cancelOf = (name) => windowDesign(name).controls.find((c) => c.kind === 'button' && c.text === 'ｷｬﾝｾﾙ').name;
+const menuPaths = windowDesign('Form1').menuBar.flatMap(
+    (title) => (title.items ? title.items.map((item) => [title, item]) : [[title]]));
+const ways = menuPaths.filter((path) => path.at(-1).opens).map((path) => {
+    const entry = path.at(-1);
+    const way = {
+        id: entry.opens,
+        via: path.map((e) => e.name),
+        item: entry.name,
+        close: cancelOf(entry.opens),
+        ends: entry.command === 'askToEnd'
+    };
+    const picture = windowDesign(entry.opens).controls.find((c) => c.kind === 'picturebutton');
+    if (picture)
+        way.inner = { id: 'About', via: `[data-name="${picture.name}"]`, close: cancelOf('About') };
+    return way;
+});
+export const windowWays = [...ways.filter((w) => !w.ends), ...ways.filter((w) => w.ends)];
+export const wayTo = (id) => windowWays.find((w) => w.id === id);
 
 export const twipsPerPixel = 15;
 export const colours = {
@@ -22,14 +51,17 @@ export const colours = {
     lightBlue: [128, 128, 255],
 };
 
-function chromiumPath() {
+function chromiumPath()
+{
     for (const candidate of [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'])
-        if (candidate && existsSync(candidate)) return candidate;
+        if (candidate && existsSync(candidate))
+            return candidate;
     throw new Error('chromium not found (apt-get install chromium, or set CHROMIUM)');
 }
 
 // A private X server; resolves to its display name once it is ready. The caller stops it.
-export function startXvfb(started) {
+export function startXvfb(started)
+{
     const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     started.push(xvfb);
@@ -37,7 +69,8 @@ export function startXvfb(started) {
         let text = '';
         xvfb.stdio[3].on('data', (chunk) => {
             text += chunk;
-            if (text.includes('\n')) resolve(`:${text.trim()}`);
+            if (text.includes('\n'))
+                resolve(`:${text.trim()}`);
         });
         xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
     });
@@ -46,30 +79,36 @@ export function startXvfb(started) {
 let browser = null;
 
 // Headless, or with `display` a real browser window on that X display.
-export async function launch({ display = null } = {}) {
-    if (!existsSync(pageFile)) throw new Error(`${pageFile} is missing: run scripts/build-web.sh`);
+export async function launch({display = null} = {})
+{
+    if (!existsSync(pageFile))
+        throw new Error(`${pageFile} is missing: run scripts/build-web.sh`);
     browser = await chromium.launch({
         executablePath: chromiumPath(),
         headless: !display,
-        env: display ? { ...process.env, DISPLAY: display } : undefined,
-        args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-            '--disable-sync', '--disable-quic'],
+        env: display ? {...process.env, DISPLAY: display } : undefined,
+        args: [
+            '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+            '--disable-sync', '--disable-quic'
+        ],
     });
     return browser;
 }
 
-export async function closeBrowser() {
-    if (browser) await browser.close();
+export async function closeBrowser()
+{
+    if (browser)
+        await browser.close();
     browser = null;
 }
 
 // Collects every breach of the page's Content-Security-Policy in globalThis.sansuViolations; run
 // in the page before its own scripts.
-export function recordViolations() {
+export function recordViolations()
+{
     globalThis.sansuViolations = [];
-    window.addEventListener('securitypolicyviolation', (e) => {
-        globalThis.sansuViolations.push(`${e.effectiveDirective} ${e.blockedURI}`);
-    }, true);
+    window.addEventListener('securitypolicyviolation',
+        (e) => { globalThis.sansuViolations.push(`${e.effectiveDirective} ${e.blockedURI}`); }, true);
 }
 
 export const violations = (page) => page.evaluate(() => globalThis.sansuViolations);
@@ -81,39 +120,55 @@ export const violations = (page) => page.evaluate(() => globalThis.sansuViolatio
 // at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
 // the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
 // fits its viewport); `hasTouch` makes a touch screen.
-export async function openPage({ deviceScaleFactor = 1, width = 1024, height = 720, beforeLoad = null,
-    waitForBoard = true, title = false, scale = '1', hasTouch = false } = {}) {
+export async function openPage({
+    deviceScaleFactor = 1,
+    width = 1024,
+    height = 720,
+    beforeLoad = null,
+    waitForBoard = true,
+    title = false,
+    scale = '1',
+    hasTouch = false
+} = {})
+{
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
     await context.addInitScript(recordViolations);
-    if (!title) await context.addInitScript(skipTitle);
-    if (beforeLoad) await context.addInitScript(beforeLoad);
+    if (!title)
+        await context.addInitScript(skipTitle);
+    if (beforeLoad)
+        await context.addInitScript(beforeLoad);
     const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();
-        if (url === address) return route.continue();
+        if (url === address)
+            return route.continue();
         requests.push(url);
         return route.abort();
     });
     const page = await context.newPage();
     page.on('request', (request) => {
         const url = request.url();
-        if (url !== address && !url.startsWith('data:') && !requests.includes(url)) requests.push(url);
+        if (url !== address && !url.startsWith('data:') && !requests.includes(url))
+            requests.push(url);
     });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
     await page.goto(address);
-    if (waitForBoard) await waitForBoardLabel(page, /^円を 3 等分した図/);
+    if (waitForBoard)
+        await waitForBoardLabel(page, /^円を 3 等分した図/);
     return { page, context, requests, errors, close: () => context.close() };
 }
 
 // Set before the page starts, which reads its test hooks once.
-export function skipTitle() {
+export function skipTitle()
+{
     (globalThis.sansuTestHooks ??= {}).skipTitle = true;
 }
 
 // Runs body on a fresh page; afterwards the page must have raised no error and asked for nothing.
-export async function withPage(options, body) {
+export async function withPage(options, body)
+{
     const session = await openPage(options);
     try {
         await body(session.page);
@@ -125,11 +180,13 @@ export async function withPage(options, body) {
     }
 }
 
-export function boardLabel(page) {
+export function boardLabel(page)
+{
     return page.locator('#boardStatus').textContent();
 }
 
-export async function waitForBoardLabel(page, pattern, timeout = 60000) {
+export async function waitForBoardLabel(page, pattern, timeout = 60000)
+{
     await page.waitForFunction(
         ([source, flags]) => new RegExp(source, flags).test(document.getElementById('boardStatus').textContent),
         [pattern.source, pattern.flags], { timeout });
@@ -145,7 +202,8 @@ export const moving = /^並べかえの途中$/;
 // Chromium and Firefox report it zoomed by the page's zoom, WebKit (which has no currentCSSZoom)
 // does not. It runs in the page, in any engine: `onBoard` gives it to Playwright, engines.test.mjs
 // as text.
-export function shownBoard() {
+export function shownBoard()
+{
     const board = document.getElementById('board');
     const tiles = [...board.querySelectorAll('canvas')];
     const width = Math.max(...tiles.map((t) => Number(t.dataset.x) + t.width));
@@ -154,25 +212,32 @@ export function shownBoard() {
     canvas.width = width;
     canvas.height = height;
     const context = canvas.getContext('2d', { willReadFrequently: true });
-    for (const t of tiles) context.drawImage(t, Number(t.dataset.x), Number(t.dataset.y));
+    for (const t of tiles)
+        context.drawImage(t, Number(t.dataset.x), Number(t.dataset.y));
     return { width, height, scale: width * (board.currentCSSZoom || 1) / board.getBoundingClientRect().width, context };
 }
 
 // Runs `read(board, argument)` in the page, `board` what shownBoard gives; its value.
-export function onBoard(page, read, argument) {
+export function onBoard(page, read, argument)
+{
     return page.evaluate(`(${read})((${shownBoard})(), ${JSON.stringify(argument)})`);
 }
 
 // Colours of the board at points given in twips (the board's own coordinates).
-export function canvasColours(page, points) {
+export function canvasColours(page, points)
+{
     return onBoard(page, ({ scale, context }, [points, twipsPerPixel]) => points.map(([x, y]) => {
-        const d = context.getImageData(Math.floor(x / twipsPerPixel * scale), Math.floor(y / twipsPerPixel * scale), 1, 1).data;
+        const d
+            = context.getImageData(Math.floor(x / twipsPerPixel * scale), Math.floor(y / twipsPerPixel * scale), 1, 1)
+                  .data;
         return [d[0], d[1], d[2]];
-    }), [points, twipsPerPixel]);
+    }),
+        [points, twipsPerPixel]);
 }
 
 // One row of the board in device pixels, at y twips: { scale, row }.
-export function canvasRow(page, y) {
+export function canvasRow(page, y)
+{
     return onBoard(page, ({ width, scale, context }, [y, twipsPerPixel]) => {
         const d = context.getImageData(0, Math.floor(y / twipsPerPixel * scale), width, 1).data;
         return { scale, row: Array.from({ length: width }, (_, i) => [d[4 * i], d[4 * i + 1], d[4 * i + 2]]) };
@@ -181,7 +246,8 @@ export function canvasRow(page, y) {
 
 // Waits until the board's buffer is `width` pixels wide (by its tiles), or with none given as wide
 // as the board's rectangle times the device ratio.
-export function waitForBoardWidth(page, width = null) {
+export function waitForBoardWidth(page, width = null)
+{
     return page.waitForFunction((width) => {
         const board = document.getElementById('board');
         const tiles = [...board.querySelectorAll('canvas')];
@@ -191,16 +257,19 @@ export function waitForBoardWidth(page, width = null) {
 }
 
 // The board's size in buffer pixels and its width in the design's pixels: [width, height, design width].
-export function boardSize(page) {
+export function boardSize(page)
+{
     return onBoard(page, ({ width, height, scale }) => [width, height, width / scale]);
 }
 
 // Colours of a screenshot of the board (decoded by the browser itself) at points given in
 // twips, and whole device-pixel rows at given y twips: { points, rows, scale }.
-export async function screenshotColours(page, { points = [], rows = [], name } = {}) {
+export async function screenshotColours(page, {points = [], rows = [], name} = {})
+{
     const box = await page.locator('#board').boundingBox();
     const png = await page.screenshot({ clip: box, scale: 'device' });
-    if (name) await saveScreenshot(page, name);
+    if (name)
+        await saveScreenshot(page, name);
     return page.evaluate(async ([base64, cssWidth, points, rows, twipsPerPixel]) => {
         const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
         const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -222,25 +291,33 @@ export async function screenshotColours(page, { points = [], rows = [], name } =
 }
 
 // Moves the pointer to a board point given in twips (CSS pixels of the page).
-export async function boardPoint(page, x, y) {
+export async function boardPoint(page, x, y)
+{
     const box = await page.locator('#board').boundingBox();
     return [box.x + x / twipsPerPixel, box.y + y / twipsPerPixel];
 }
 
-export async function text(page, id) {
+export async function text(page, id)
+{
     return page.locator(`#${id}`).textContent();
 }
 
-export async function saveScreenshot(page, name) {
+export async function saveScreenshot(page, name)
+{
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, `${name}.png`) });
 }
 
 // Serves the folder of the page on 127.0.0.1, as a school's web server would: { server, served, url }.
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
-    '.webmanifest': 'application/manifest+json' };
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json'
+};
 
-export function serve() {
+export function serve()
+{
     const root = dirname(pageFile);
     const served = [];
     const server = createServer(async (request, response) => {
@@ -255,6 +332,8 @@ export function serve() {
             response.end();
         }
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, served,
-        url: `http://127.0.0.1:${server.address().port}/${pageFile.split('/').pop()}` })));
+    return new Promise(
+        (resolve) => server.listen(0, '127.0.0.1',
+            () => resolve(
+                { server, served, url: `http://127.0.0.1:${server.address().port}/${pageFile.split('/').pop()}` })));
 }

@@ -1,20 +1,20 @@
 // Every fixed text of every window is shown whole with the page's fonts: no label, button or
 // caption is cut by its box (the same steps run in WebKit and Firefox, in engines.test.mjs).
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { measureEveryWindow, ruleLines, shownLines, titleCut } from './fit.mjs';
-import { closeBrowser, launch, waitForBoardLabel, withPage } from './support.mjs';
+import {after, before, test} from 'node:test';
+
+import {measureEveryWindow, ruleLines, shownLines, titleCut} from './fit.mjs';
+import {closeBrowser, launch, waitForBoardLabel, withPage} from './support.mjs';
 
 before(launch);
 after(closeBrowser);
 
 // At the design's size, and fitted to a projector's 1920 × 1080 (z = 2.25).
-for (const { shown, options } of [
-    { shown: '', options: {} },
-    { shown: ', fitted to 1920 × 1080', options: { width: 1920, height: 1080, scale: null } },
+for (const { shown, options } of [{ shown: '', options: {} },
+         { shown: ', fitted to 1920 × 1080', options: { width: 1920, height: 1080, scale: null } },
 ]) {
-    test(`Chromium: every text of every window fits its box${shown}`, () =>
-        withPage({ title: true, waitForBoard: false, ...options }, async (page) => {
+    test(`Chromium: every text of every window fits its box${shown}`,
+        () => withPage({ title: true, waitForBoard: false, ...options }, async (page) => {
             const until = async (script) => (await page.waitForFunction(`(() => { ${script} })()`)).jsonValue();
             const run = (script) => page.evaluate(`(() => { ${script} })()`);
             assert.deepEqual(await until(titleCut), [], 'the title');
@@ -23,8 +23,8 @@ for (const { shown, options } of [
         }));
 }
 
-test('Chromium: the explanation of the colour options breaks into its designed lines', () =>
-    withPage({}, async (page) => {
+test('Chromium: the explanation of the colour options breaks into its designed lines',
+    () => withPage({}, async (page) => {
         await page.locator('#IDM_Option').click();
         await page.locator('#KelvaOPT').waitFor();
         assert.deepEqual(await page.evaluate(`(${shownLines})('#KelvaOPT [data-name="Label15"]')`), ruleLines);

@@ -9,23 +9,21 @@
 
 // The module's exports for the main window and its design, as the page calls them.
 extern "C" {
-void form1_create();
-void form1_activate();
-int form1_sectorCount();
-int form1_delayCount();
-const char* form1_sectorCountText();
-const char* form1_moveModeText();
+void form1_created();
+void form1_activated();
+const char* form1_view();
 const char* form1_describe();
-int form1_command1();
+int form1_startMove();
 void form1_moveShown();
 int form1_moving();
-void form1_command2();
-void form1_command3();
-void form1_hscroll1(int value);
-void form1_hscroll2(int value);
+void form1_toggleMoveMode();
+void form1_originalCircle();
+void form1_sectorCountChanged(int value);
+void form1_speedChanged(int value);
 void form1_clearBoard();
-void form1_write(int buttons, double x, double y);
-int form1_endsProgram(int keyCode, int shiftState);
+void form1_pointerMoved(int buttons, int pen, double x, double y);
+char* page_input(int size);
+int form1_keyEndsProgram(int shift, int ctrl, int alt);
 double board_figureCount();
 const char* design_json();
 const char* documents_json();
@@ -41,10 +39,10 @@ const QString rowOf3 = "3 等分したおうぎ形を並べかえた図";
 // finished first, as the page does before anything else).
 void start()
 {
-    form1_create();
+    form1_created();
     if (form1_moving())
         form1_moveShown();
-    form1_activate();
+    form1_activated();
 }
 
 // One step as the page forwards it: "command1", "hscroll1 10", "write 1 6000 3000" …
@@ -54,21 +52,32 @@ void run(const QString& step)
     const QString& name = words[0];
     const auto number = [&](int i) { return words[i].toInt(); };
     if (name == "command1")
-        form1_command1();
+        form1_startMove();
     else if (name == "moveShown")
         form1_moveShown();
     else if (name == "command2")
-        form1_command2();
+        form1_toggleMoveMode();
     else if (name == "command3")
-        form1_command3();
+        form1_originalCircle();
     else if (name == "hscroll1")
-        form1_hscroll1(number(1));
+        form1_sectorCountChanged(number(1));
     else if (name == "clear")
         form1_clearBoard();
     else if (name == "write")
-        form1_write(number(1), number(2), number(3));
+        form1_pointerMoved(number(1), 0, number(2), number(3));
     else
         QFAIL(qPrintable("unknown step " + step));
+}
+
+// What the page shows of the window: a label's text, a scroll bar's value.
+QString textOf(const char* label)
+{
+    return QJsonDocument::fromJson(QByteArray(form1_view()))["texts"][label].toString();
+}
+
+int valueOf(const char* scrollBar)
+{
+    return QJsonDocument::fromJson(QByteArray(form1_view()))["values"][scrollBar].toInt();
 }
 
 QJsonObject windowOf(const QJsonDocument& design, const QString& name)
@@ -91,11 +100,11 @@ private slots:
     // Runs first, on the fresh module: creation sets the start values and draws nothing.
     void createdShowsTheStartValues()
     {
-        form1_create();
-        QCOMPARE(form1_sectorCount(), 3);
-        QCOMPARE(form1_delayCount(), 10000);
-        QCOMPARE(QString::fromUtf8(form1_sectorCountText()), QString("3"));
-        QCOMPARE(QString::fromUtf8(form1_moveModeText()), QString("通常移動"));
+        form1_created();
+        QCOMPARE(valueOf("HScroll1"), 3);
+        QCOMPARE(valueOf("HScroll2"), 10000);
+        QCOMPARE(textOf("Label1"), QString("3"));
+        QCOMPARE(textOf("Label3"), QString("通常移動"));
         QCOMPARE(QString::fromUtf8(form1_describe()), QString("何も書かれていない黒板"));
         QCOMPARE(form1_moving(), 0);
     }
@@ -157,8 +166,8 @@ private slots:
         start();
         for (const QString& step : steps)
             run(step);
-        QCOMPARE(QString::fromUtf8(form1_sectorCountText()), countText);
-        QCOMPARE(QString::fromUtf8(form1_moveModeText()), modeText);
+        QCOMPARE(textOf("Label1"), countText);
+        QCOMPARE(textOf("Label3"), modeText);
         QCOMPARE(QString::fromUtf8(form1_describe()), description);
         QCOMPARE(form1_moving(), moving);
     }
@@ -169,10 +178,10 @@ private slots:
     {
         start();
         const double before = board_figureCount();
-        QCOMPARE(form1_command1(), 1);
+        QCOMPARE(form1_startMove(), 1);
         const double recorded = board_figureCount();
         QVERIFY2(recorded > before, qPrintable(QString("%1 figures after %2").arg(recorded).arg(before)));
-        QCOMPARE(form1_command1(), 0);
+        QCOMPARE(form1_startMove(), 0);
         QCOMPARE(board_figureCount(), recorded);
         QCOMPARE(form1_moving(), 1);
         form1_moveShown();
@@ -182,33 +191,35 @@ private slots:
     void speed()
     {
         start();
-        form1_hscroll2(0);
-        QCOMPARE(form1_delayCount(), 0);
-        form1_hscroll2(30000);
-        QCOMPARE(form1_delayCount(), 30000);
+        form1_speedChanged(0);
+        QCOMPARE(valueOf("HScroll2"), 0);
+        form1_speedChanged(30000);
+        QCOMPARE(valueOf("HScroll2"), 30000);
     }
 
-    // F2 is 0x71; shift state 1 Shift, 2 Ctrl, 4 Alt.
+    // The key by the name the browser gives it, written into the page input, and the
+    // modifiers held: 1 Shift, 2 Ctrl, 4 Alt.
     void endsProgram_data()
     {
-        QTest::addColumn<int>("keyCode");
-        QTest::addColumn<int>("shiftState");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("held");
         QTest::addColumn<int>("ends");
-        QTest::newRow("Shift+F2") << 0x71 << 1 << 1;
-        QTest::newRow("Ctrl+Shift+F2") << 0x71 << 3 << 1;
-        QTest::newRow("Alt+Shift+F2") << 0x71 << 5 << 1;
-        QTest::newRow("F2") << 0x71 << 0 << 0;
-        QTest::newRow("Ctrl+F2") << 0x71 << 2 << 0;
-        QTest::newRow("Shift+F3") << 0x72 << 1 << 0;
-        QTest::newRow("Shift+F1") << 0x70 << 1 << 0;
+        QTest::newRow("Shift+F2") << QByteArray("F2") << 1 << 1;
+        QTest::newRow("Ctrl+Shift+F2") << QByteArray("F2") << 3 << 1;
+        QTest::newRow("Alt+Shift+F2") << QByteArray("F2") << 5 << 1;
+        QTest::newRow("F2") << QByteArray("F2") << 0 << 0;
+        QTest::newRow("Ctrl+F2") << QByteArray("F2") << 2 << 0;
+        QTest::newRow("Shift+F3") << QByteArray("F3") << 1 << 0;
+        QTest::newRow("Shift+F1") << QByteArray("F1") << 1 << 0;
     }
 
     void endsProgram()
     {
-        QFETCH(int, keyCode);
-        QFETCH(int, shiftState);
+        QFETCH(QByteArray, key);
+        QFETCH(int, held);
         QFETCH(int, ends);
-        QCOMPARE(form1_endsProgram(keyCode, shiftState), ends);
+        std::copy(key.begin(), key.end(), page_input(int(key.size())));
+        QCOMPARE(form1_keyEndsProgram(held & 1, held & 2, held & 4), ends);
     }
 
     // The design as the page receives it: Form1's controls in their order, a few rectangles,

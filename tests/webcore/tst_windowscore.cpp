@@ -2,13 +2,24 @@
 
 #include "testregistry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
+
+#include <algorithm>
 
 // The module's exports for the page's other windows, as the page calls them.
 extern "C" {
-int kelvaopt_chosen(int which);
-void kelvaopt_ok(int upperLine, int upperFill, int lowerLine, int lowerFill);
-const char* gpriyn_baseFigureSvg();
+const char* colourOptions_open();
+const char* colourOptions_pick(int index, int rgb);
+void colourOptions_ok();
+char* page_input(int size);
+const char* document_missing();
+int document_content();
+const char* document_tooLarge();
+const char* document_text();
+const char* baseFigure_svg();
 }
 
 namespace {
@@ -21,6 +32,27 @@ void startWith(int sectors)
     s.SetColors();
 }
 
+// The colour the options' button at `index` shows, as the page reads it.
+QString buttonColour(const char* shown, int index)
+{
+    return QJsonDocument::fromJson(QByteArray(shown))["buttons"][index]["colour"].toString();
+}
+
+// "ＯＫ" of the colour options with these four working colours (0xRRGGBB), as the page gives them.
+void okWith(int upperLine, int upperFill, int lowerLine, int lowerFill)
+{
+    colourOptions_open();
+    int index = 0;
+    for (const int rgb : { upperLine, upperFill, lowerLine, lowerFill })
+        colourOptions_pick(index++, rgb);
+    colourOptions_ok();
+}
+
+void putInput(const QByteArray& bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), page_input(int(bytes.size())));
+}
+
 } // namespace
 
 class WindowsCoreTest : public QObject {
@@ -31,12 +63,13 @@ private slots:
     void chosenColoursAsThePageWritesThem()
     {
         startWith(3);
-        QCOMPARE(kelvaopt_chosen(0), 0x000000);
-        QCOMPARE(kelvaopt_chosen(1), 0xFF0000);
-        QCOMPARE(kelvaopt_chosen(2), 0x000000);
-        QCOMPARE(kelvaopt_chosen(3), 0x8080FF);
+        const QByteArray shown = colourOptions_open();
+        QCOMPARE(buttonColour(shown, 0), QString("#000000"));
+        QCOMPARE(buttonColour(shown, 1), QString("#ff0000"));
+        QCOMPARE(buttonColour(shown, 2), QString("#000000"));
+        QCOMPARE(buttonColour(shown, 3), QString("#8080ff"));
         figureSettings().ChosenLowerLine = 0x563412; // 0x00BBGGRR
-        QCOMPARE(kelvaopt_chosen(2), 0x123456);
+        QCOMPARE(buttonColour(colourOptions_open(), 2), QString("#123456"));
     }
 
     void okSetsTheChosenAndTheDrawingColours_data()
@@ -60,7 +93,7 @@ private slots:
         QFETCH(Colour, lowerLine);
         QFETCH(Colour, lowerFill);
         startWith(sectors);
-        kelvaopt_ok(0x112233, 0x445566, 0x778899, 0xAABBCC);
+        okWith(0x112233, 0x445566, 0x778899, 0xAABBCC);
         const FigureSettings& s = figureSettings();
         QCOMPARE(s.ChosenUpperLine, Colour(0x332211));
         QCOMPARE(s.ChosenUpperFill, Colour(0x665544));
@@ -70,7 +103,7 @@ private slots:
         QCOMPARE(s.UpperFill, upperFill);
         QCOMPARE(s.LowerLine, lowerLine);
         QCOMPARE(s.LowerFill, lowerFill);
-        QCOMPARE(kelvaopt_chosen(1), 0x445566);
+        QCOMPARE(buttonColour(colourOptions_open(), 1), QString("#445566"));
     }
 
     // The base figure: centre 4000, 3500, radius 3000 twips, black outlines, no fill, whatever
@@ -110,11 +143,41 @@ private slots:
         QFETCH(int, sectors);
         QFETCH(QString, paths);
         startWith(sectors);
-        kelvaopt_ok(0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00);
-        QCOMPARE(QString::fromUtf8(gpriyn_baseFigureSvg()),
+        okWith(0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00);
+        QCOMPARE(QString::fromUtf8(baseFigure_svg()),
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"350.75pt\" height=\"325.75pt\" viewBox=\"0 0 7015.00 "
             "6515.00\" stroke-width=\"15.00\" stroke-linejoin=\"miter\">\n"
                 + paths + "</svg>");
+    }
+
+    // A picked colour shows in the swatches at once, named with its colour, but is stored only
+    // by "ＯＫ".
+    void aPickShowsButStoresNothing()
+    {
+        startWith(10);
+        colourOptions_open();
+        const QJsonObject shown = QJsonDocument::fromJson(QByteArray(colourOptions_pick(1, 0x00FF00))).object();
+        QCOMPARE(shown["buttons"][1]["colour"].toString(), QString("#00ff00"));
+        QCOMPARE(shown["swatches"][2]["name"].toString(), QString("Label2"));
+        QCOMPARE(shown["swatches"][2]["colour"].toString(), QString("#00ff00"));
+        QVERIFY(shown["swatches"][2]["accessibleName"].toString().startsWith("100以上の時の上のわく線の色 "));
+        QCOMPARE(figureSettings().ChosenUpperFill, Colour(Red));
+    }
+
+    // The viewers' steps through the page input: the bytes that are text, a refusal, the lines'
+    // ends, the message for a missing file.
+    void documentSteps()
+    {
+        putInput(QByteArray("a\r\n\x1A"
+                            "b"));
+        QCOMPARE(document_content(), 3);
+        putInput(QByteArray(31001, 'a'));
+        QCOMPARE(document_content(), -1);
+        QCOMPARE(QString::fromUtf8(document_tooLarge()), QString("ファイルが大きすぎます。終了します。"));
+        putInput(QByteArray("一\n二\r三"));
+        QCOMPARE(QString::fromUtf8(document_text()), QString("一\r\n二\r\n三\r\n"));
+        putInput("Sousa.txt");
+        QCOMPARE(QString::fromUtf8(document_missing()), QString("ファイル「Sousa.txt」が見つかりません。"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "figure/units.h"
 #include "figure/zoom.h"
 #include "model/form1model.h"
+#include "model/json.h"
 #include "pagetext.h"
 
 #include <emscripten.h>
@@ -19,7 +20,7 @@ RecordedBoard recorded;
 PageText pageText;
 Form1Model model(settings, recorded);
 std::string text;
-std::string handed;
+std::string input;
 std::vector<int> changedTiles;
 
 const char* keep(std::string value)
@@ -40,10 +41,15 @@ RecordedBoard& board()
     return recorded;
 }
 
+std::string_view pageInput()
+{
+    return input;
+}
+
 extern "C" {
 
 // Form1 created: the start values (the title screen's), then the creation handler.
-EMSCRIPTEN_KEEPALIVE void form1_create()
+EMSCRIPTEN_KEEPALIVE void form1_created()
 {
     recorded.setTextRenderer(&pageText);
     settings.assignStartValues();
@@ -56,36 +62,15 @@ EMSCRIPTEN_KEEPALIVE int form1_twipsPerPixel()
     return units::twipsPerPixel;
 }
 
-EMSCRIPTEN_KEEPALIVE int form1_sectorCount()
-{
-    return settings.SectorCount();
-}
-
-EMSCRIPTEN_KEEPALIVE int form1_delayCount()
-{
-    return settings.DelayCount;
-}
-
-// What the count label and the mode label show.
-EMSCRIPTEN_KEEPALIVE const char* form1_sectorCountText()
-{
-    return keep(model.sectorCountText());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* form1_moveModeText()
-{
-    return keep(model.moveModeText());
-}
-
 // The window became active: clear the board, draw the divided circle as the colours stand.
-EMSCRIPTEN_KEEPALIVE void form1_activate()
+EMSCRIPTEN_KEEPALIVE void form1_activated()
 {
     model.activated();
 }
 
 // "スタート": the whole move is recorded at once; the page shows it pause by pause and says
 // when it has shown the last figure (form1_moveShown). 0 when a move is still being shown.
-EMSCRIPTEN_KEEPALIVE int form1_command1()
+EMSCRIPTEN_KEEPALIVE int form1_startMove()
 {
     if (!model.beginMove())
         return 0;
@@ -103,36 +88,31 @@ EMSCRIPTEN_KEEPALIVE int form1_moving()
     return model.moving();
 }
 
-EMSCRIPTEN_KEEPALIVE void form1_command2()
+EMSCRIPTEN_KEEPALIVE void form1_toggleMoveMode()
 {
     model.toggleMoveMode();
 }
 
 // "もとの円": the circle again at its place, over whatever the board shows.
-EMSCRIPTEN_KEEPALIVE void form1_command3()
+EMSCRIPTEN_KEEPALIVE void form1_originalCircle()
 {
     model.originalCircle();
 }
 
-EMSCRIPTEN_KEEPALIVE void form1_hscroll1(int value)
+EMSCRIPTEN_KEEPALIVE void form1_sectorCountChanged(int value)
 {
     model.sectorCountChanged(value);
 }
 
-EMSCRIPTEN_KEEPALIVE void form1_hscroll2(int value)
+EMSCRIPTEN_KEEPALIVE void form1_speedChanged(int value)
 {
     model.speedChanged(value);
 }
 
-// "寸法を表示(&D)", and whether it is on.
+// "寸法を表示(&D)": on or off (the view says which).
 EMSCRIPTEN_KEEPALIVE void form1_toggleDimensions()
 {
     model.toggleDimensions();
-}
-
-EMSCRIPTEN_KEEPALIVE int form1_dimensionsShown()
-{
-    return model.dimensionsShown();
 }
 
 EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
@@ -140,32 +120,55 @@ EMSCRIPTEN_KEEPALIVE void form1_clearBoard()
     model.clearBoard();
 }
 
-// The pointer moved over the board with these buttons held (1 left, 2 right), at twips x, y.
-EMSCRIPTEN_KEEPALIVE void form1_write(int buttons, double x, double y)
-{
-    model.write(buttons, x, y);
-}
-
-// Room for a text the page hands over: `length` bytes, which it writes, and a terminating zero.
-EMSCRIPTEN_KEEPALIVE char* form1_text(int length)
-{
-    handed.assign(std::size_t(length), '\0');
-    return handed.data();
-}
-
 // The factor the page shows the design at in a viewport of width × height CSS pixels: what the
-// address's ?scale= text (`length` bytes at `asked`) asks for where the desktop's --scale= would
-// take it, else the fit.
+// address's ?scale= text (`length` bytes at `asked`, the page input) asks for where the desktop's
+// --scale= would take it, else the fit.
 EMSCRIPTEN_KEEPALIVE double form1_zoom(double width, double height, const char* asked, int length)
 {
     return zoom::asked(std::string_view(asked, std::size_t(length))).value_or(zoom::fit(width, height));
 }
 
-// Whether a key (its key code, F2 is 0x71) with this shift state (1 Shift, 2 Ctrl, 4 Alt) ends
-// the program.
-EMSCRIPTEN_KEEPALIVE int form1_endsProgram(int keyCode, int shiftState)
+// Room for `size` bytes the page writes for the export it calls next (a key's name, a file's
+// name, a document's bytes or text).
+EMSCRIPTEN_KEEPALIVE char* page_input(int size)
 {
-    return Form1Model::endsProgram(keyCode, shiftState);
+    input.assign(std::size_t(size), '\0');
+    return input.data();
+}
+
+// Whether the key the page input names ("F2", "a") with these modifiers ends the program.
+EMSCRIPTEN_KEEPALIVE int form1_keyEndsProgram(int shift, int ctrl, int alt)
+{
+    return Form1Model::endsProgram(input, shift != 0, ctrl != 0, alt != 0);
+}
+
+// The pointer moved with these buttons held (as the browser reports them; `pen` for a pen) at
+// twips x, y: the model writes where the board lies.
+EMSCRIPTEN_KEEPALIVE void form1_pointerMoved(int buttons, int pen, double x, double y)
+{
+    model.pointerMoved(buttons, x, y, pen ? Pointer::Pen : Pointer::Mouse);
+}
+
+// A count that grows whenever what the window shows may have changed.
+EMSCRIPTEN_KEEPALIVE double form1_revision()
+{
+    return double(model.revision());
+}
+
+// What the window shows: { "texts": { label: text }, "values": { scroll bar: value },
+// "checked": { menu entry: checked }, "description", "moving" }.
+EMSCRIPTEN_KEEPALIVE const char* form1_view()
+{
+    const Form1View view = model.view();
+    std::string texts = "{", values = "{", checked = "{";
+    for (const auto& [name, shown] : view.texts)
+        texts += (texts.size() > 1 ? "," : "") + json::quoted(name) + ":" + json::quoted(shown);
+    for (const auto& [name, value] : view.values)
+        values += (values.size() > 1 ? "," : "") + json::quoted(name) + ":" + std::to_string(value);
+    for (const auto& [name, on] : view.checked)
+        checked += (checked.size() > 1 ? "," : "") + json::quoted(name) + ":" + json::boolean(on);
+    return keep(json::object({ { "texts", texts + "}" }, { "values", values + "}" }, { "checked", checked + "}" },
+        { "description", json::quoted(view.description) }, { "moving", json::boolean(view.moving) } }));
 }
 
 // What the board shows, in words.

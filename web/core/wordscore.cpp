@@ -1,5 +1,5 @@
-// The words the page gives assistive technology, from the figure core as the desktop's: a
-// colour's name and what a scroll bar's value means.
+// The words the page gives assistive technology, from the figure core as the desktop's: what a
+// scroll bar's value means.
 #include "figure/boarddescription.h"
 
 #include <emscripten.h>
@@ -21,16 +21,16 @@ const char* keep(std::string text)
 
 extern "C" {
 
-// A colour the page writes as 0xRRGGBB, by name ("赤", "青に近い色").
-EMSCRIPTEN_KEEPALIVE const char* words_colourName(int rgb)
+// What a value of the sector count's scroll bar means ("10 等分").
+EMSCRIPTEN_KEEPALIVE const char* words_sectorCount(int value)
 {
-    return keep(colourName(colourFromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF)));
+    return keep(sectorCountValueText(value));
 }
 
-// What the value of scroll bar `which` (1 the sector count, 2 the speed) means.
-EMSCRIPTEN_KEEPALIVE const char* words_scrollValue(int which, int value)
+// What a value of the speed's scroll bar means.
+EMSCRIPTEN_KEEPALIVE const char* words_speed(int value)
 {
-    return keep(which == 1 ? sectorCountValueText(value) : speedValueText(value));
+    return keep(speedValueText(value));
 }
 
 } // extern "C"

@@ -7,74 +7,11 @@
 // move shown pause by pause.
 import {byId} from './dom.js';
 import {displayClock, showFigures} from './pacing.js';
+import {bitmaps, largestBoard, oneCanvas, Tile} from './tiles.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./core.js').TextMask} TextMask */
 /** @typedef {import('./layout.js').Layout} Layout */
-
-// The largest buffer (device pixels): beyond it the board is drawn smaller and scaled up by the
-// browser. 4096 × 4096 is the largest canvas Safari on an iPad draws, and its 64 MB (and as much
-// again for the tiles) a school laptop's browser holds; a 4K screen's board at device ratio 2
-// (3840 × 2066) fits whole.
-const largestBoard = 4096 * 4096;
-
-// Whether a tile can be given whole bitmaps: a bitmap canvas costs nothing while it is unchanged.
-const bitmaps = typeof OffscreenCanvas === 'function' && typeof ImageBitmapRenderingContext === 'function';
-
-// A board of at most this many device pixels is one 2D canvas, put where its tiles changed: a frame
-// then costs one copy of it, less than the changed tiles' new bitmaps (bench/web.mjs, a paced move
-// in 1920 × 1080 at device ratio 1: 18 % of a core against 24 %); a larger board costs less as tiles.
-const oneCanvas = 1920 * 1200;
-
-/** One tile: a canvas at its place on the board, a given rectangle of the buffer (device pixels). */
-class Tile {
-    /**
-     * @param {HTMLElement} board
-     * @param {number[]} rect left, top, right, bottom
-     * @param {number} scale buffer pixels per design pixel
-     * @param {boolean} bitmap whether it is a bitmap canvas (else 2D)
-     */
-    constructor(board, [left, top, right, bottom], scale, bitmap)
-    {
-        this.left = left;
-        this.top = top;
-        const canvas = document.createElement('canvas');
-        canvas.width = right - left;
-        canvas.height = bottom - top;
-        // Where it is in the buffer, for the tests that read the board's pixels.
-        canvas.dataset.x = String(left);
-        canvas.dataset.y = String(top);
-        const style = canvas.style;
-        style.left = `${left / scale}px`;
-        style.top = `${top / scale}px`;
-        style.width = `${canvas.width / scale}px`;
-        style.height = `${canvas.height / scale}px`;
-        board.appendChild(canvas);
-        this.canvas = canvas;
-        this.bitmap = bitmap ? canvas.getContext('bitmaprenderer') : null;
-        this.context = this.bitmap ? null : canvas.getContext('2d');
-    }
-
-    /**
-     * Shows what changed of the buffer in the tile's rectangle (a bitmap tile shows all of it).
-     * @param {ImageData} image the buffer
-     * @param {OffscreenCanvasRenderingContext2D | null} scratch
-     * @param {number[]} changed left, top, right, bottom
-     */
-    show(image, scratch, [l, t, r, b])
-    {
-        const { left, top, canvas } = this;
-        if (this.bitmap && scratch) {
-            const offscreen = scratch.canvas;
-            if (offscreen.width !== canvas.width || offscreen.height !== canvas.height)
-                [offscreen.width, offscreen.height] = [canvas.width, canvas.height];
-            scratch.putImageData(image, -left, -top, left, top, canvas.width, canvas.height);
-            this.bitmap.transferFromImageBitmap(offscreen.transferToImageBitmap());
-        } else if (this.context) {
-            this.context.putImageData(image, -left, -top, l, t, r - l, b - t);
-        }
-    }
-}
 
 /**
  * Sets the module's texts in the board's face, each on a canvas of its own, white on nothing:
@@ -133,7 +70,6 @@ export class Board {
         this.asked = { width: 0, height: 0, ratio: 0 };
         /** The board's last content box, in design pixels. @type {DOMRectReadOnly | null} */
         this.box = null;
-        this.moving = false;
         this.sizeWatcher = new ResizeObserver((entries) => this.fit(entries[entries.length - 1]));
         /** Kept, as a query that is collected stops reporting. @type {MediaQueryList | null} */
         this.ratioQuery = null;
@@ -148,6 +84,9 @@ export class Board {
         // Writing on the board leaves the keyboard focus where it was.
         element.addEventListener('mousedown', (e) => e.preventDefault());
     }
+
+    // A move is being shown, as the module says.
+    get moving() { return this.core._form1_moving() !== 0; }
 
     // The tiles the module changed since the last time: left, top, right, bottom of each.
     takeChangedTiles()
@@ -288,8 +227,6 @@ export class Board {
     showMove(done)
     {
         const core = this.core;
-        this.moving = true;
-        this.describe();
         /** @type {import('./pacing.js').Figures} */
         const figures = {
             total: core._board_figureCount(),
@@ -298,13 +235,7 @@ export class Board {
             dueAt: (index) => core._board_dueAt(index),
             showUpTo: (count) => core._board_showUpTo(count),
         };
-        showFigures(figures, displayClock, () => this.putChanged(), () => {
-            core._form1_moveShown();
-            this.moving = false;
-            // What the row's end brings (the dimensions, when shown) and its words.
-            this.paint();
-            done();
-        });
+        showFigures(figures, displayClock, () => this.putChanged(), done);
     }
 
     /**
@@ -330,21 +261,17 @@ export class Board {
         }, 'image/png');
     }
 
-    // Writing with the pointer: left (and a pen's tip, and touch) white dots, right (and a
-    // pen's eraser end) black dots that rub out. Over a control the board gets no event.
+    // Writing with the pointer, in a press that began on the board: the module writes (which
+    // buttons and pens write or rub out, and only where no control lies).
     /** @param {PointerEvent} e */
     write(e)
     {
-        if (e.target !== this.element || !this.pressed.has(e.pointerId))
-            return;
-        const eraser = e.pointerType === 'pen' && (e.buttons & 32) !== 0;
-        const buttons = eraser ? 2 : e.buttons;
-        if (buttons !== 1 && buttons !== 2)
+        if (!this.pressed.has(e.pointerId))
             return;
         // The offset is in the viewport's pixels in every engine (a zoomed box is not).
         const layout = this.layout;
-        this.core._form1_write(
-            buttons, layout.twips(layout.designPixels(e.offsetX)), layout.twips(layout.designPixels(e.offsetY)));
+        this.core._form1_pointerMoved(e.buttons, Number(e.pointerType === 'pen'),
+            layout.twips(layout.designPixels(e.offsetX)), layout.twips(layout.designPixels(e.offsetY)));
         this.paint();
     }
 }

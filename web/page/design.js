@@ -1,10 +1,19 @@
 // @ts-check
 // Every window as the module's design table has it (src/model/design.h): rectangles in twips,
-// fixed texts, colours, keyboard order, accessible names, the menu; and the document viewers'
-// rules. The page keeps no copy of any of it.
+// fixed texts, colours, fonts, keyboard order, accessible names, the menu with each entry's
+// command, and the page's own texts. The page keeps no copy of any of it.
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./layout.js').Rect} Rect */
+
+/**
+ * A face the design sets: "System" or a named face, in points, or a size in pixels.
+ * @typedef {object} FontDesign
+ * @property {string} face
+ * @property {number} points
+ * @property {boolean} bold
+ * @property {number} pixels
+ */
 
 /**
  * @typedef {object} ControlDesign
@@ -19,6 +28,9 @@
  * @property {string} accessibleName '' where the text says it
  * @property {string} accessibleDescription
  * @property {number[] | null} range a scroll bar's minimum, maximum, small and large step
+ * @property {FontDesign | null} font null for the window's
+ * @property {boolean} wraps the text breaks into lines within the box
+ * @property {string} buddy the control this label names, or ''
  */
 
 /**
@@ -38,9 +50,15 @@
  * @property {number} level
  * @property {string} caption '' for a separator, "&" before the mnemonic
  * @property {string} shortcut
+ * @property {'open' | 'clearBoard' | 'askToEnd' | 'toggleDimensions' | 'savePicture' | ''} command what it does
  * @property {string} opens the window it shows modally, or ''
  * @property {boolean} checkable checked or not, unchecked at the start
  * @property {string} accessibleName what assistive technology reads, '' for the caption
+ */
+
+/**
+ * An entry of the menu bar as a tree: a title with the entries of its menu, or a command.
+ * @typedef {MenuEntryDesign & { separator: boolean, items?: MenuBarEntry[] }} MenuBarEntry
  */
 
 /**
@@ -56,18 +74,21 @@
  * @property {ControlDesign[]} controls
  * @property {LineDesign[]} lines
  * @property {MenuEntryDesign[]} menu
+ * @property {MenuBarEntry[]} menuBar the menu as the menu bar shows it
+ * @property {FontDesign | null} font
  * @property {string[]} keyboardOrder the names of the controls that take the focus, in order
+ * @property {string} firstFocus the control that has the focus when the window opens, or ''
  */
 
 /**
- * What every document viewer holds to: the largest size read, the end-of-file character and the
- * messages ("%1" for the file's name).
- * @typedef {object} DocumentRules
- * @property {number} sizeLimit
- * @property {number} endOfFile
- * @property {string} tooLarge
- * @property {string} missing
- * @property {string} unreadable
+ * The page's own fixed texts around the windows.
+ * @typedef {object} PageTexts
+ * @property {string} menuBar the menu bar's name
+ * @property {string} closeBox a caption bar's close box
+ * @property {string} closeBoxName its name
+ * @property {string} messageOk the message box's button
+ * @property {string} endedTitle what the page says once the program has ended
+ * @property {string} endedHint
  */
 
 export class Design {
@@ -75,8 +96,8 @@ export class Design {
     constructor(core)
     {
         /**
-         * @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, pictureFileName: string, windows:
-         *     WindowDesign[] }}
+         * @type {{ messageTitle: string, printFailed: string, baseFigureJob: string, pictureFileName: string, texts:
+         *     PageTexts, windows: WindowDesign[] }}
          */
         const table = JSON.parse(core.UTF8ToString(core._design_json()));
         // The title of every message box, what one says when printing fails, and the title the
@@ -84,12 +105,11 @@ export class Design {
         this.messageTitle = table.messageTitle;
         this.printFailed = table.printFailed;
         this.baseFigureJob = table.baseFigureJob;
+        this.texts = table.texts;
         // The name a saved picture of the board is proposed under.
         this.pictureFileName = table.pictureFileName;
         /** @type {Map<string, WindowDesign>} */
         this.windows = new Map(table.windows.map((w) => [w.name, w]));
-        /** @type {DocumentRules} */
-        this.documents = JSON.parse(core.UTF8ToString(core._documents_json()));
     }
 
     /**

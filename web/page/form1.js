@@ -1,61 +1,34 @@
 // @ts-check
-// The main window Form1: the board, the controls, the menu bar and every handler. The controls,
-// the menus and the keyboard order come from the design, every figure, colour, text and move
-// step from the module; this only places things, passes input on and shows the module's pixels.
+// The main window Form1: the board and the controls from the design, wired to the module. Each
+// handler forwards its event to the module and shows what the module then says the window shows
+// (its labels, scroll bars and board); every figure, colour, text, rule and move step is the
+// module's. The menus, the keyboard order, the held input and the end are objects of their own.
 import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
-import {controlOf} from './design.js';
 import {byId} from './dom.js';
+import {FocusCycle} from './focuscycle.js';
+import {Form1Menus} from './form1menus.js';
 import {HeldInput} from './heldinput.js';
-import {MenuBar} from './menubar.js';
+import {keyEndsProgram} from './keys.js';
+import {ProgramEnd} from './programend.js';
 import {ScrollBar} from './scrollbar.js';
 import {fitTouchAreas} from './touchareas.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./design.js').Design} Design */
-/** @typedef {import('./design.js').MenuEntryDesign} MenuEntryDesign */
 /** @typedef {import('./menubar.js').MenuEntry} MenuEntry */
-/** @typedef {import('./windowframe.js').Ui} Ui */
+/** @typedef {import('./controls.js').Ui} Ui */
 /** @typedef {import('./windows.js').Windows} Windows */
 
-// The shift state as the module reads a key: 1 Shift, 2 Ctrl, 4 Alt.
-/** @param {KeyboardEvent} e */
-function shiftState(e)
-{
-    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-}
-
 /**
- * The menu bar's titles with their menus, from the design's list of entries.
- * @param {MenuEntryDesign[]} entries
- * @returns {MenuEntry[]}
+ * What the module says the window shows.
+ * @typedef {object} View
+ * @property {Record<string, string>} texts each label's text by name
+ * @property {Record<string, number>} values each scroll bar's value by name
+ * @property {Record<string, boolean>} checked each checkable menu entry's check by name
+ * @property {string} description the board in words
+ * @property {boolean} moving a move is being shown
  */
-function menuTree(entries)
-{
-    /** @type {MenuEntry[]} */
-    const titles = [];
-    for (const { name, level, caption, shortcut, opens, checkable, accessibleName } of entries) {
-        /** @type {MenuEntry} */
-        const entry = { name, caption, separator: !caption, shortcut, window: opens, checkable, accessibleName };
-        if (level === 0)
-            titles.push(entry);
-        else
-            (titles[titles.length - 1].items ||= []).push(entry);
-    }
-    return titles;
-}
-
-/**
- * The letter of a key in lower case (by its place on the keyboard when the key gives none, as
- * with Alt on some layouts), or ''.
- * @param {KeyboardEvent} e
- */
-function letterOf(e)
-{
-    if (e.key.length === 1)
-        return e.key.toLowerCase();
-    return e.code.startsWith('Key') ? e.code.slice(3).toLowerCase() : '';
-}
 
 export class Form1 {
     /**
@@ -72,11 +45,19 @@ export class Form1 {
         this.ui = ui;
         this.windows = windows;
         this.pictureFileName = design.pictureFileName;
-        this.keyboardOrder = d.keyboardOrder;
         this.element = byId('Form1');
         this.modal = false;
-        this.ended = false;
-        this.altAlone = false;
+        this.firstFocus = d.firstFocus;
+        // Held input must see every input before any other listener of the page: it alone
+        // listens on the window in the capture phase, which runs first, and it is made before
+        // the main window's parts add their own listeners.
+        this.heldInput = new HeldInput({
+            holding: () => this.board.moving,
+            ended: () => this.end.ended,
+            behindModal: () => this.modal,
+            moveFocus: (direction) => this.focus.move(direction),
+            programKey: (key) => this.programKey(key)
+        });
         // The window's caption names the program, as the page's title and its one heading.
         document.title = d.caption;
         byId('programName').textContent = d.caption;
@@ -92,75 +73,86 @@ export class Form1 {
         const board = byId('board');
         board.setAttribute('aria-label', names.name('Form1', 'board'));
         this.board = new Board(board, core, ui.layout, boardShown);
-        // The menu entries that open a window, by their shortcut ("Ctrl+E").
-        const menu = menuTree(d.menu);
-        /** @type {Map<string, MenuEntry>} */
-        this.shortcuts = new Map();
-        for (const entry of menu.flatMap((title) => [title, ...(title.items || [])])) {
-            if (entry.shortcut)
-                this.shortcuts.set(entry.shortcut, entry);
-        }
-        this.menuBar
-            = new MenuBar(byId('menuBar'), menu, (entry) => this.runCommand(entry), () => this.hscroll1.element);
-        /** @param {string} name @param {number} which @param {(value: number) => void} changed */
-        const scrollBar
-            = (name, which, changed) => new ScrollBar(byId(name), controlOf(d, name).range || [], ui.layout, changed, {
-                  valueText: (value) => core.UTF8ToString(core._words_scrollValue(which, value)),
-                  description: names.description('Form1', name)
-              });
-        this.hscroll1 = scrollBar('HScroll1', 1, (value) => this.sectorCountChanged(value));
-        this.hscroll2 = scrollBar('HScroll2', 2, (value) => core._form1_hscroll2(value));
-        this.heldInput = new HeldInput({
-            holding: () => this.board.moving,
-            ended: () => this.ended,
-            behindModal: () => this.modal,
-            moveFocus: (direction) => this.moveFocus(direction),
-            programKey: (key) => this.programKey(key)
-        });
+        this.end = new ProgramEnd(design);
+        this.menus
+            = new Form1Menus(d, design.texts.menuBar, (entry) => this.runCommand(entry), () => byId(d.firstFocus));
+        this.scrollBars = this.makeScrollBars(ui, design);
+        this.focus = new FocusCycle(d.keyboardOrder, () => !this.modal && !this.menus.bar.hasFocus());
+        this.end.stops.push(() => this.heldInput.forget(), () => this.menus.bar.close({ keepFocus: true }),
+            () => { this.element.hidden = true; });
 
-        // The creation handler: the labels and scroll bars from the settings, then SetColors.
-        core._form1_create();
-        this.showSectorCount();
-        this.hscroll1.value = core._form1_sectorCount();
-        this.hscroll2.value = core._form1_delayCount();
-        this.showMoveMode();
-        this.board.describe();
+        // The creation handler: the scroll bars and labels from the settings, then SetColors.
+        this.forward(() => core._form1_created());
         byId('Command1').addEventListener('click', () => this.startMove());
-        byId('Command2').addEventListener('click', () => {
-            core._form1_command2();
-            this.showMoveMode();
-        });
-        byId('Command3').addEventListener('click', () => {
-            core._form1_command3();
-            this.board.paint();
-        });
+        byId('Command2').addEventListener('click', () => this.forward(() => core._form1_toggleMoveMode()));
+        byId('Command3').addEventListener('click', () => this.forward(() => core._form1_originalCircle()));
         window.addEventListener('keydown', (e) => this.windowKey(e));
-        window.addEventListener('keyup', (e) => this.windowKeyUp(e));
-        // Keys that would move the page stay with the window's controls.
-        window.addEventListener('keydown', (e) => {
-            if (e.key === 'Tab' && !this.modal && !this.menuBar.hasFocus()) {
+        window.addEventListener('keyup', (e) => {
+            if (this.takesKeys() && this.menus.keyUp(e))
                 e.preventDefault();
-                this.moveFocus(e.shiftKey ? -1 : 1);
-            }
         });
     }
 
-    showMoveMode() { byId('Label3').textContent = this.core.UTF8ToString(this.core._form1_moveModeText()); }
-
-    showSectorCount() { byId('Label1').textContent = this.core.UTF8ToString(this.core._form1_sectorCountText()); }
-
-    /** @param {number} value */
-    sectorCountChanged(value)
+    /**
+     * The scroll bars by name, each with the design's range and the words for its value.
+     * @param {Ui} ui
+     * @param {Design} design
+     * @returns {Record<string, ScrollBar>}
+     */
+    makeScrollBars(ui, design)
     {
-        this.core._form1_hscroll1(value);
-        this.showSectorCount();
-        this.board.paint();
+        const core = this.core, d = design.window('Form1'), names = new AccessibleNames(design);
+        // Each bar's handler in the module, and the module's words for its value.
+        /** @type {Record<string, [(value: number) => void, (value: number) => number]>} */
+        const exports = {
+            HScroll1: [core._form1_sectorCountChanged, core._words_sectorCount],
+            HScroll2: [core._form1_speedChanged, core._words_speed],
+        };
+        /** @type {Record<string, ScrollBar>} */
+        const bars = {};
+        for (const c of d.controls.filter((control) => control.kind === 'scrollbar')) {
+            const [changed, words] = exports[c.name];
+            bars[c.name]
+                = new ScrollBar(byId(c.name), c.range || [], ui.layout, (value) => this.forward(() => changed(value)), {
+                      valueText: (value) => core.UTF8ToString(words(value)),
+                      description: names.description('Form1', c.name)
+                  });
+        }
+        return bars;
     }
 
-    clearBoard()
+    /**
+     * Hands an event to the module, then shows what the window now shows.
+     * @param {() => unknown} handler
+     */
+    forward(handler)
     {
-        this.core._form1_clearBoard();
-        this.board.paint();
+        handler();
+        this.showView();
+    }
+
+    // The labels and scroll bars as the module has them; the board's figures, unless a move is
+    // being shown (the board shows those pause by pause).
+    showView()
+    {
+        /** @type {View} */
+        const view = JSON.parse(this.core.UTF8ToString(this.core._form1_view()));
+        for (const [name, text] of Object.entries(view.texts))
+            byId(name).textContent = text;
+        for (const [name, checked] of Object.entries(view.checked))
+            this.menus.bar.setChecked(name, checked);
+        for (const [name, value] of Object.entries(view.values)) {
+            const bar = this.scrollBars[name];
+            if (bar.value === value)
+                continue;
+            bar.value = value;
+            if (!this.element.hidden)
+                bar.showValue();
+        }
+        if (view.moving || this.element.hidden)
+            this.board.describe();
+        else
+            this.board.paint();
     }
 
     // "スタート": the move runs in the module at once and is then shown pause by pause. (The
@@ -168,129 +160,64 @@ export class Form1 {
     startMove()
     {
         performance.mark('sansu-move-start');
-        if (!this.core._form1_command1())
+        if (!this.core._form1_startMove())
             return;
         performance.measure('sansu-move-compute', 'sansu-move-start');
+        this.showView();
         this.board.showMove(() => {
+            this.forward(() => this.core._form1_moveShown());
             performance.measure('sansu-move-shown', 'sansu-move-start');
             this.heldInput.replay();
         });
     }
 
-    // "寸法を表示(&D)": the module names the figure's dimensions on the board or takes them off.
-    toggleDimensions()
-    {
-        this.core._form1_toggleDimensions();
-        this.menuBar.setChecked('IDM_Sunpou', this.core._form1_dimensionsShown() !== 0);
-        this.board.paint();
-    }
-
-    // A menu command: "画面ｸﾘｱ(&G)", "寸法を表示(&D)" and "黒板を画像で保存(&S)…" are the main
-    // window's own, every other opens its window.
+    // A menu entry's command, as the design gives it.
     /** @param {MenuEntry} entry */
     runCommand(entry)
     {
-        this.menuBar.close();
-        if (entry.window)
-            this.openWindow(entry.window);
-        else if (entry.name === 'IDM_GamenClr')
-            this.clearBoard();
-        else if (entry.name === 'IDM_Sunpou')
-            this.toggleDimensions();
-        else if (entry.name === 'IDM_GazouHozon')
+        if (entry.command === 'clearBoard')
+            this.forward(() => this.core._form1_clearBoard());
+        else if (entry.command === 'open' || entry.command === 'askToEnd')
+            this.openWindow(entry.opens);
+        else if (entry.command === 'toggleDimensions')
+            this.forward(() => this.core._form1_toggleDimensions());
+        else if (entry.command === 'savePicture')
             this.board.save(this.pictureFileName);
     }
 
-    /**
-     * The menu entry whose shortcut the key is (Ctrl and a letter), if any.
-     * @param {KeyboardEvent} e
-     */
-    shortcutEntry(e)
-    {
-        const letter = letterOf(e);
-        if (!e.ctrlKey || e.altKey || e.shiftKey || !letter)
-            return undefined;
-        return this.shortcuts.get(`Ctrl+${letter.toUpperCase()}`);
-    }
-
-    /** @param {number} direction */
-    moveFocus(direction)
-    {
-        const order = this.keyboardOrder;
-        const focused = document.activeElement;
-        const index = focused ? order.indexOf(focused.id) : -1;
-        const next = index < 0 ? 0 : (index + direction + order.length) % order.length;
-        byId(order[next]).focus();
-    }
+    takesKeys() { return !this.modal && !this.end.ended && !this.element.hidden; }
 
     // Keys of the whole window (key preview).
     /** @param {KeyboardEvent} e */
     windowKey(e)
     {
-        if (this.modal || this.ended || this.element.hidden)
+        if (!this.takesKeys())
             return;
-        this.altAlone = e.key === 'Alt';
-        if (this.endsProgram(e)) {
+        if (keyEndsProgram(this.core, e)) {
             e.preventDefault();
-            this.end();
+            this.end.end();
             return;
         }
-        const shortcut = this.shortcutEntry(e);
-        if (shortcut) {
-            e.preventDefault();
-            // An open menu closes and the focus stays with its control, to which it comes back
-            // when the window closes.
-            this.runCommand(shortcut);
-            return;
-        }
-        const letter = letterOf(e);
-        if (e.altKey && !e.ctrlKey && letter && this.menuBar.pressMnemonic(letter))
+        if (this.menus.keyDown(e))
             e.preventDefault();
     }
 
-    // Whether the key ends the program at once, as the module says (its key code is the
-    // desktop's).
-    /** @param {KeyboardEvent} e */
-    endsProgram(e) { return this.core._form1_endsProgram(e.keyCode, shiftState(e)) !== 0; }
-
     // The keys the window handles (held during a move): any key without Ctrl, Alt or Meta but
-    // the function keys; the one that ends the program, the menus' shortcuts, Alt, and Alt with
-    // a menu title's letter. Every other key is the browser's.
+    // the function keys; the one that ends the program, the menus' keys. Every other key is the
+    // browser's.
     /** @param {KeyboardEvent} e */
     programKey(e)
     {
-        if (this.endsProgram(e))
+        if (keyEndsProgram(this.core, e))
             return true;
         if (e.metaKey || /^F\d+$/.test(e.key))
             return false;
-        if (e.ctrlKey)
-            return this.shortcutEntry(e) !== undefined;
-        if (e.altKey)
-            return e.key === 'Alt' || this.menuBar.hasMnemonic(letterOf(e));
-        return true;
-    }
-
-    // Alt pressed and released alone moves the focus to the menu bar, and back.
-    /** @param {KeyboardEvent} e */
-    windowKeyUp(e)
-    {
-        if (this.modal || this.ended || this.element.hidden || e.key !== 'Alt' || !this.altAlone)
-            return;
-        this.altAlone = false;
-        e.preventDefault();
-        if (this.menuBar.hasFocus())
-            this.menuBar.close();
-        else
-            this.menuBar.focusFirst();
+        return this.menus.takes(e) ?? true;
     }
 
     // The main window became active: clear the board and draw the divided circle in the
     // drawing colours as they stand.
-    activate()
-    {
-        this.core._form1_activate();
-        this.board.paint();
-    }
+    activate() { this.forward(() => this.core._form1_activated()); }
 
     // The page's zoom has changed: the board is drawn again at its new size, and the touch
     // areas follow.
@@ -308,9 +235,9 @@ export class Form1 {
         this.element.hidden = false;
         fitTouchAreas(this.element, this.ui.layout.zoom);
         this.board.watchSize();
-        this.hscroll1.showValue();
-        this.hscroll2.showValue();
-        this.hscroll1.element.focus();
+        for (const bar of Object.values(this.scrollBars))
+            bar.showValue();
+        byId(this.firstFocus).focus();
         this.activate();
         performance.mark('sansu-first-circle');
     }
@@ -320,32 +247,21 @@ export class Form1 {
     /** @param {string} name */
     async openWindow(name)
     {
-        if (this.modal || this.ended)
+        if (this.modal || this.end.ended)
             return;
         const focused = document.activeElement;
         this.modal = true;
         this.element.inert = true;
         try {
-            await this.windows.open(name, this);
+            await this.windows.open(name, this.end);
         } finally {
             this.modal = false;
             this.element.inert = false;
-            if (!this.ended) {
+            if (!this.end.ended) {
                 this.activate();
                 if (focused instanceof HTMLElement && focused.isConnected)
                     focused.focus();
             }
         }
-    }
-
-    // The program has ended: the page says so and takes no more input.
-    end()
-    {
-        this.ended = true;
-        this.heldInput.forget();
-        this.menuBar.close({ keepFocus: true });
-        this.element.hidden = true;
-        byId('ended').hidden = false;
-        window.dispatchEvent(new CustomEvent('sansu-ended'));
     }
 }

@@ -11,8 +11,7 @@ const pointerFields = [
     'clientX', 'clientY', 'screenX', 'screenY', 'button', 'buttons', 'shiftKey', 'ctrlKey', 'altKey', 'metaKey',
     'pointerId', 'pointerType', 'isPrimary', 'pressure', 'detail'
 ];
-// The key code too: the end of the program is asked of the module by the desktop's key code.
-const keyFields = ['key', 'code', 'keyCode', 'shiftKey', 'ctrlKey', 'altKey', 'metaKey', 'repeat'];
+const keyFields = ['key', 'code', 'shiftKey', 'ctrlKey', 'altKey', 'metaKey', 'repeat'];
 const wheelFields = ['clientX', 'clientY', 'deltaX', 'deltaY', 'deltaMode', 'shiftKey', 'ctrlKey', 'altKey'];
 
 /** @typedef {{ type: string, target: EventTarget, init: Record<string, unknown> }} HeldEvent */
@@ -67,7 +66,7 @@ export class HeldInput {
         event.stopImmediatePropagation();
         if (ended || !heldTypes.includes(event.type) || !event.target)
             return;
-        if (event instanceof PointerEvent && event.type === 'pointermove' && event.buttons === 0)
+        if (event instanceof PointerEvent && event.type === 'pointermove' && !event.buttons)
             return;
         const fields = event.type === 'keydown' ? keyFields : event.type === 'wheel' ? wheelFields : pointerFields;
         this.held.push({ type: event.type, target: event.target, init: copy(event, fields) });

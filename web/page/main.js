@@ -1,12 +1,13 @@
 // @ts-check
 // The page's start: the module, then the title, then the main window.
+import {Ui} from './controls.js';
 import {loadCore} from './core.js';
 import {Design} from './design.js';
 import {Form1} from './form1.js';
 import {Layout} from './layout.js';
 import {offerOffline} from './offline.js';
-import {Ui} from './windowframe.js';
-import {createWindows, showTitle} from './windows.js';
+import {showTitle} from './title.js';
+import {createWindows} from './windows.js';
 import {followViewport} from './zoom.js';
 
 /**
@@ -28,7 +29,10 @@ async function start()
     if (hooks.loaded)
         hooks.loaded(core);
     const design = new Design(core);
-    const ui = new Ui(new Layout(core._form1_twipsPerPixel()));
+    // The skeleton's texts are the design's too: until the main window names the page, the
+    // program's name.
+    document.title = design.messageTitle;
+    const ui = new Ui(new Layout(core._form1_twipsPerPixel()), design.texts);
     /** @type {Form1 | null} */
     let form1 = null;
     followViewport(core, ui.layout, () => form1?.viewportChanged());

@@ -3,18 +3,12 @@
 // menubar pattern gives it; "&X" in a caption marks the mnemonic, shown underlined.
 
 /**
- * An entry of the menu bar or of a menu: a title with `items`, a command (which opens `window`,
- * if it names one), or a separator.
- * @typedef {object} MenuEntry
- * @property {string} name
- * @property {string} [caption]
- * @property {boolean} [separator]
- * @property {string} [shortcut]
- * @property {string} [window]
- * @property {boolean} [checkable]
- * @property {string} [accessibleName]
- * @property {MenuEntry[]} [items]
+ * An entry of the menu bar or of a menu, as the design's tree has it: a title with `items`, a
+ * command, or a separator.
+ * @typedef {import('./design.js').MenuBarEntry} MenuEntry
  */
+
+import {menuKey} from './menukeys.js';
 
 /** @typedef {{ element: HTMLElement, entry: MenuEntry, mnemonic: string | null }} Item */
 /** @typedef {Item & { menu: HTMLElement | null, items: Item[] }} Title */
@@ -277,95 +271,7 @@ export class MenuBar {
      */
     key(e, title)
     {
-        const inMenu = e.target !== title.element;
-        const titles = this.titles;
-        const index = titles.indexOf(title);
-        const neighbour = (/** @type {number} */ by) => titles[(index + by + titles.length) % titles.length];
-        const items = title.items;
-        const at = items.findIndex((item) => item.element === e.target);
-        const focusItem = (/** @type {number} */ i) => items[(i + items.length) % items.length].element.focus();
-        const moveTo = (/** @type {Title} */ next) => {
-            if (inMenu || this.openTitle) {
-                if (next.entry.items)
-                    this.open(next, true);
-                else {
-                    this.close({ keepFocus: true });
-                    this.focusTitle(next);
-                }
-            } else
-                this.focusTitle(next);
-        };
-        let handled = true;
-        switch (e.key) {
-        case 'ArrowRight':
-            moveTo(neighbour(1));
-            break;
-        case 'ArrowLeft':
-            moveTo(neighbour(-1));
-            break;
-        case 'ArrowDown':
-            if (inMenu)
-                focusItem(at + 1);
-            else if (title.entry.items)
-                this.open(title, true);
-            break;
-        case 'ArrowUp':
-            if (inMenu)
-                focusItem(at - 1);
-            else if (title.entry.items) {
-                this.open(title, false);
-                focusItem(-1);
-            }
-            break;
-        case 'Home':
-            if (inMenu)
-                focusItem(0);
-            else
-                this.focusTitle(titles[0]);
-            break;
-        case 'End':
-            if (inMenu)
-                focusItem(-1);
-            else
-                this.focusTitle(titles[titles.length - 1]);
-            break;
-        case 'Enter':
-        case ' ':
-            if (inMenu)
-                this.run(items[at].entry);
-            else if (title.entry.items)
-                this.open(title, true);
-            else
-                this.run(title.entry);
-            break;
-        case 'Escape':
-            if (inMenu) {
-                this.close({ keepFocus: true });
-                this.focusTitle(title);
-            } else
-                this.close();
-            break;
-        case 'Tab':
-            this.close();
-            break;
-        default: {
-            // A mnemonic letter: in an open menu its item, on the bar its title.
-            const letter = e.key.length === 1 ? e.key.toLowerCase() : '';
-            /** @type {Item[]} */
-            const candidates = inMenu || this.openTitle ? items : titles;
-            const match = candidates.find((item) => item.mnemonic === letter);
-            if (letter && match && !e.ctrlKey) {
-                if (inMenu || this.openTitle)
-                    this.run(match.entry);
-                else if (match.entry.items)
-                    this.open(/** @type {Title} */ (match), true);
-                else
-                    this.run(match.entry);
-            } else
-                handled = false;
-        }
-        }
-        if (handled) {
+        if (menuKey(this, e, title)) {
             e.preventDefault();
             e.stopPropagation();
         }

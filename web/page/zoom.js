@@ -4,6 +4,8 @@
 // --scale=F would take it. It is the root element's CSS zoom (--zoom in form1.css), asked again
 // whenever the viewport changes: a tablet turned, a window resized, the browser's own zoom.
 
+import {putInput} from './core.js';
+
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./layout.js').Layout} Layout */
 
@@ -18,9 +20,7 @@ export function followViewport(core, layout, changed)
     // The address's text as it stands: the module decides what it asks for.
     const asked = new TextEncoder().encode(new URLSearchParams(location.search).get('scale') ?? '');
     const fit = () => {
-        const text = core._form1_text(asked.length);
-        core.HEAPU8.set(asked, text);
-        layout.zoom = core._form1_zoom(window.innerWidth, window.innerHeight, text, asked.length);
+        layout.zoom = core._form1_zoom(window.innerWidth, window.innerHeight, putInput(core, asked), asked.length);
         document.documentElement.style.setProperty('--zoom', String(layout.zoom));
     };
     fit();

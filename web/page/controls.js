@@ -1,0 +1,181 @@
+// @ts-check
+// The control factory: every window's elements placed at their designed rectangles in twips,
+// with the design's texts, colours, fonts and lines.
+import {WindowStack} from './modalwindow.js';
+
+/** @typedef {import('./layout.js').Layout} Layout */
+/** @typedef {import('./layout.js').Rect} Rect */
+/** @typedef {import('./design.js').ControlDesign} ControlDesign */
+/** @typedef {import('./design.js').WindowDesign} WindowDesign */
+/** @typedef {import('./design.js').PageTexts} PageTexts */
+
+/**
+ * @typedef {object} ElementOptions
+ * @property {string} [id] a window's id
+ * @property {string} [name] a control's name (data-name), as the same names recur in several windows
+ * @property {string} [className]
+ * @property {string} [text]
+ * @property {Rect} [rect] designed rectangle in twips
+ * @property {Partial<CSSStyleDeclaration>} [style]
+ * @property {Record<string, string>} [attributes]
+ */
+
+// The elements of the windows, placed by the main window's one twips conversion.
+export class Ui {
+    /**
+     * @param {Layout} layout
+     * @param {PageTexts} texts the page's own texts around the windows
+     */
+    constructor(layout, texts)
+    {
+        this.layout = layout;
+        this.texts = texts;
+        /** The windows open, the topmost last. */
+        this.windows = new WindowStack();
+    }
+
+    /**
+     * @template {keyof HTMLElementTagNameMap} K
+     * @param {K} tag
+     * @param {ElementOptions} options
+     * @param {HTMLElement} [parent]
+     * @returns {HTMLElementTagNameMap[K]}
+     */
+    create(tag, { id, name, className, text, rect, style, attributes } = {}, parent)
+    {
+        const element = document.createElement(tag);
+        if (id)
+            element.id = id;
+        if (name)
+            element.dataset.name = name;
+        if (className)
+            element.className = className;
+        if (text !== undefined)
+            element.textContent = text;
+        if (rect)
+            this.layout.place(element, rect);
+        if (style)
+            Object.assign(element.style, style);
+        for (const [attribute, value] of Object.entries(attributes || {}))
+            element.setAttribute(attribute, value);
+        if (parent)
+            parent.append(element);
+        return element;
+    }
+
+    /**
+     * A control as the design has it, at its rectangle with its text and colours; a group box
+     * holds its title. Found by `data-name` (the same names recur in several windows) or by id.
+     * @param {HTMLElement} parent
+     * @param {ControlDesign} c
+     * @param {'name' | 'id'} [naming]
+     * @returns {HTMLElement}
+     */
+    control(parent, c, naming = 'name')
+    {
+        /** @type {Partial<CSSStyleDeclaration>} */
+        const style = {};
+        if (c.background)
+            style.background = c.background;
+        if (c.textColour)
+            style.color = c.textColour;
+        // The design's font and wrapping, as the stylesheets set them for the page's faces.
+        const classes = [c.wraps ? 'wrapped' : '', c.font?.face === 'System' ? 'system-font' : ''];
+        /** @type {ElementOptions} */
+        const options = { [naming]: c.name, rect: c.rect, style };
+        const classed = (/** @type {string} */ own) => [own, ...classes].filter(Boolean).join(' ');
+        switch (c.kind) {
+        case 'button': {
+            const b = this.create('button', {...options, text: c.text }, parent);
+            b.type = 'button';
+            if (c.accessibleName)
+                b.setAttribute('aria-label', c.accessibleName);
+            return b;
+        }
+        case 'textbox': {
+            const t = this.create('textarea', {...options, attributes: { spellcheck: 'false' } }, parent);
+            t.value = c.text;
+            if (c.accessibleName)
+                t.setAttribute('aria-label', c.accessibleName);
+            return t;
+        }
+        case 'group': {
+            const title = `${c.name}-title`;
+            const group = this.create('div',
+                {...options, className: 'group', attributes: { role: 'group', 'aria-labelledby': title } }, parent);
+            this.create('span', { id: title, className: 'group-title', text: c.text }, group);
+            return group;
+        }
+        case 'picture':
+            return this.create('img', {...options, attributes: { alt: c.accessibleName } }, parent);
+        case 'picturebutton':
+            return this.create('div',
+                {...options, attributes: { role: 'button', tabindex: '0', 'aria-label': c.accessibleName } }, parent);
+        case 'scrollbar':
+            return this.create(
+                'div', {...options, className: 'scrollbar', attributes: { 'aria-label': c.accessibleName } }, parent);
+        default: {
+            if (!c.accessibleName)
+                return this.create('div', {...options, className: classed('label'), text: c.text }, parent);
+            // A label with a name of its own is a picture (a colour's swatch): read by its name,
+            // not by its text.
+            const swatch = this.create('div',
+                {...options, className: classed('label'), attributes: { role: 'img', 'aria-label': c.accessibleName } },
+                parent);
+            if (c.text)
+                this.create('span', { text: c.text, attributes: { 'aria-hidden': 'true' } }, swatch);
+            return swatch;
+        }
+        }
+    }
+
+    /**
+     * Every control and line of a window in the design's order, each in the client area or in
+     * its group box; a group's lines lie under its controls.
+     * @param {HTMLElement} client
+     * @param {WindowDesign} design
+     * @param {'name' | 'id'} [naming]
+     * @returns {Record<string, HTMLElement>} the controls by name
+     */
+    controls(client, design, naming = 'name')
+    {
+        /** @type {Record<string, HTMLElement>} */
+        const made = {};
+        const addLines = (/** @type {HTMLElement} */ parent, /** @type {string} */ parentName) => {
+            const lines = design.lines.filter((l) => l.parent === parentName);
+            if (!lines.length)
+                return;
+            const px = (/** @type {number} */ twips) => this.layout.pixels(twips);
+            const ends
+                = (/** @type {number[]} */[x, y], /** @type {number} */ n) => `x${n}="${px(x)}" y${n}="${px(y)}"`;
+            const svg = lines.map(
+                (l) => `<line ${ends(l.from, 1)} ${ends(l.to, 2)} stroke="${l.colour}" stroke-width="${l.width}"/>`);
+            this.create('div', { className: 'lines' }, parent).innerHTML
+                = `<svg width="100%" height="100%" aria-hidden="true">${svg.join('')}</svg>`;
+        };
+        addLines(client, '');
+        for (const c of design.controls) {
+            made[c.name] = this.control(c.parent ? made[c.parent] : client, c, naming);
+            if (c.kind === 'group')
+                addLines(made[c.name], c.name);
+        }
+        return made;
+    }
+}
+
+/**
+ * A label's text with runs of spaces that only end a line (two or more full-width spaces): each
+ * run becomes a line break, as the desktop's label drops the spaces where it breaks, and engines
+ * differ on whether a full-width space at a line's end hangs.
+ * @param {Ui} ui
+ * @param {HTMLElement} label
+ */
+export function breakAtLongGaps(ui, label)
+{
+    const [first, ...rest] = (label.textContent || '').split(/( ?\u3000{2,} ?)/);
+    label.replaceChildren(first);
+    for (let i = 0; i < rest.length; i += 2) {
+        ui.create('span', { className: 'line-gap', text: rest[i] }, label);
+        label.append(rest[i + 1]);
+    }
+}
