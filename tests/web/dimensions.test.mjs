@@ -10,6 +10,7 @@ import {
     boardLabel,
     closeBrowser,
     launch,
+    onBoard,
     saveScreenshot,
     twipsPerPixel,
     waitForBoardLabel,
@@ -51,15 +52,12 @@ async function finishMove(page, simple)
 // The board canvas's pixels: { width, height, rgba (base64) }.
 function canvasPixels(page)
 {
-    return page.evaluate(() => {
-        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
-        const d = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'))
-                      .getImageData(0, 0, canvas.width, canvas.height)
-                      .data;
+    return onBoard(page, ({ width, height, context }) => {
+        const d = context.getImageData(0, 0, width, height).data;
         let text = '';
         for (let i = 0; i < d.length; i += 4096)
             text += String.fromCharCode(...d.subarray(i, i + 4096));
-        return { width: canvas.width, height: canvas.height, rgba: btoa(text) };
+        return { width, height, rgba: btoa(text) };
     });
 }
 
@@ -85,13 +83,10 @@ test('the finished row of 250 sectors at 1920 × 1080, fitted, reads its height,
  */
 function inkIn(page, [left, top, width, height], [r, g, b])
 {
-    return page.evaluate(([box, colour, twipsPerPixel]) => {
-        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
-        const k = canvas.width / canvas.getBoundingClientRect().width / twipsPerPixel;
+    return onBoard(page, ({ scale, context }, [box, colour, twipsPerPixel]) => {
+        const k = scale / twipsPerPixel;
         const x = Math.floor(box[0] * k), y = Math.floor(box[1] * k);
-        const d = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'))
-                      .getImageData(x, y, Math.ceil(box[2] * k), Math.ceil(box[3] * k))
-                      .data;
+        const d = context.getImageData(x, y, Math.ceil(box[2] * k), Math.ceil(box[3] * k)).data;
         let n = 0;
         for (let i = 0; i < d.length; i += 4)
             n += Number(d[i] === colour[0] && d[i + 1] === colour[1] && d[i + 2] === colour[2]);

@@ -13,7 +13,7 @@ import {after, before, describe, test} from 'node:test';
 import {firefox, webkit} from './engines.mjs';
 import {measureEveryWindow, ruleLines, shownLines, titleCut} from './fit.mjs';
 import {assertBaseFigure, pageCount, pdfText} from './paper.mjs';
-import {colours, pageUrl, serve} from './support.mjs';
+import {colours, pageUrl, serve, shownBoard} from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 
@@ -31,13 +31,9 @@ async function firstCircle(e)
     }).observe(document.getElementById('board')))`);
 }
 
-// Colours of the board canvas at points given in twips. Its rectangle is in its own CSS pixels,
-// as the board's twips are: Firefox reports it zoomed by the page's zoom, WebKit (which has no
-// currentCSSZoom) does not.
+// Colours of the board at points given in twips (shownBoard reads its tiles).
 const canvasAt = (e, points) => e.run(`
-    const canvas = document.getElementById('board');
-    const scale = canvas.width * (canvas.currentCSSZoom || 1) / canvas.getBoundingClientRect().width;
-    const context = canvas.getContext('2d');
+    const { scale, context } = (${shownBoard})();
     return ${JSON.stringify(points)}.map(([x, y]) => {
         const d = context.getImageData(Math.floor(x / 15 * scale), Math.floor(y / 15 * scale), 1, 1).data;
         return [d[0], d[1], d[2]];
@@ -187,8 +183,7 @@ const checks = [
             await e.open(pageUrl, { width: 1000, height: 762 });
             await firstCircle(e);
             assert.deepEqual(await e.run('return [innerWidth, innerHeight]'), [1000, 762]);
-            assert.deepEqual(
-                await e.run('const c = document.getElementById("board"); return [c.width, c.height]'), [1000, 729]);
+            assert.deepEqual(await e.run(`const c = (${shownBoard})(); return [c.width, c.height]`), [1000, 729]);
             assert.deepEqual(await canvasAt(e, [[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]]),
                 [red, red, lightBlue, black], 'the circle of three');
 
@@ -202,8 +197,7 @@ const checks = [
             // device pixel per CSS pixel), black 12 pixels above.
             const xs = [200, 250, 300];
             await e.drag([[190, 700], ...xs.map((x) => [x, 700])]);
-            const row = (y) => e.run(
-                `const d = document.getElementById('board').getContext('2d').getImageData(0, ${y}, 1000, 1).data;
+            const row = (y) => e.run(`const d = (${shownBoard})().context.getImageData(0, ${y}, 1000, 1).data;
                 return ${JSON.stringify(xs)}.map((x) => [d[4 * x], d[4 * x + 1], d[4 * x + 2]]);`);
             assert.deepEqual(await row(Math.floor(700 - 32.8125)), xs.map(() => white), 'the dots under the pointer');
             assert.deepEqual(await row(Math.floor(700 - 12 - 32.8125)), xs.map(() => black));

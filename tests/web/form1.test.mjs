@@ -8,6 +8,7 @@ import {after, before, test} from 'node:test';
 import {
     boardLabel,
     boardPoint,
+    boardSize,
     canvasColours,
     canvasRow,
     closeBrowser,
@@ -17,6 +18,7 @@ import {
     screenshotColours,
     text,
     waitForBoardLabel,
+    waitForBoardWidth,
     withPage,
 } from './support.mjs';
 
@@ -210,19 +212,12 @@ for (const { deviceScaleFactor, changeTo, width } of [{ deviceScaleFactor: 1, wi
                 // twice the ratio): wait for a rendering update, where the page reacts, then check.
                 await page.evaluate(
                     () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-                await page.waitForFunction((r) => window.devicePixelRatio === r
-                        && /** @type {HTMLCanvasElement} */ (document.getElementById('board')).width
-                            === Math.round(/** @type {HTMLElement} */ (document.getElementById('board'))
-                                               .getBoundingClientRect()
-                                               .width
-                                * r),
-                    changeTo);
+                await page.waitForFunction((r) => window.devicePixelRatio === r, changeTo);
+                await waitForBoardWidth(page);
             }
             const scale = changeTo || deviceScaleFactor;
-            const size = await page.evaluate(() => {
-                const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
-                return [canvas.width, canvas.getBoundingClientRect().width];
-            });
+            const [boardWidth, , cssWidth] = await boardSize(page);
+            const size = [boardWidth, cssWidth];
             assert.equal(size[0], size[1] * scale, 'one canvas pixel per device pixel');
             // From x 1000 to 2600 twips the row crosses the red quarters and the one radius; on
             // the canvas, and on a screenshot where the browser takes it at the page's own ratio.

@@ -217,34 +217,71 @@ export function boardSettled(page)
 // A move has begun and is still being shown.
 export const moving = /^並べかえの途中$/;
 
-// Colours of the board canvas at points given in twips (the board's own coordinates).
-export function canvasColours(page, points)
+// The board's pixels as the page shows them. The page draws the board as tiles, canvases each at
+// its place in the buffer (data-x, data-y); this draws them into one canvas of the buffer's size:
+// { width, height, scale, context } to read with getImageData, `scale` the buffer's pixels per
+// pixel of the design (of the board's twips / 15). The board's rectangle is in its own CSS pixels:
+// Chromium and Firefox report it zoomed by the page's zoom, WebKit (which has no currentCSSZoom)
+// does not. It runs in the page, in any engine: `onBoard` gives it to Playwright, engines.test.mjs
+// as text.
+export function shownBoard()
 {
-    return page.evaluate(([points, twipsPerPixel]) => {
-        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
-        const scale = canvas.width / canvas.getBoundingClientRect().width;
-        const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
-        return points.map(([x, y]) => {
-            const d
-                = context
-                      .getImageData(Math.floor(x / twipsPerPixel * scale), Math.floor(y / twipsPerPixel * scale), 1, 1)
-                      .data;
-            return [d[0], d[1], d[2]];
-        });
-    }, [points, twipsPerPixel]);
+    const board = /** @type {HTMLElement} */ (document.getElementById('board'));
+    const tiles = [...board.querySelectorAll('canvas')];
+    const width = Math.max(...tiles.map((t) => Number(t.dataset.x) + t.width));
+    const height = Math.max(...tiles.map((t) => Number(t.dataset.y) + t.height));
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { willReadFrequently: true }));
+    for (const t of tiles)
+        context.drawImage(t, Number(t.dataset.x), Number(t.dataset.y));
+    return { width, height, scale: width * (board.currentCSSZoom || 1) / board.getBoundingClientRect().width, context };
 }
 
-// One row of the board canvas in device pixels, at y twips: { scale, row }.
+// Runs `read(board, argument)` in the page, `board` what shownBoard gives; its value.
+export function onBoard(page, read, argument)
+{
+    return page.evaluate(`(${read})((${shownBoard})(), ${JSON.stringify(argument)})`);
+}
+
+// Colours of the board at points given in twips (the board's own coordinates).
+export function canvasColours(page, points)
+{
+    return onBoard(page, ({ scale, context }, [points, twipsPerPixel]) => points.map(([x, y]) => {
+        const d
+            = context.getImageData(Math.floor(x / twipsPerPixel * scale), Math.floor(y / twipsPerPixel * scale), 1, 1)
+                  .data;
+        return [d[0], d[1], d[2]];
+    }),
+        [points, twipsPerPixel]);
+}
+
+// One row of the board in device pixels, at y twips: { scale, row }.
 export function canvasRow(page, y)
 {
-    return page.evaluate(([y, twipsPerPixel]) => {
-        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
-        const scale = canvas.width / canvas.getBoundingClientRect().width;
-        const d = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'))
-                      .getImageData(0, Math.floor(y / twipsPerPixel * scale), canvas.width, 1)
-                      .data;
-        return { scale, row: Array.from({ length: canvas.width }, (_, i) => [d[4 * i], d[4 * i + 1], d[4 * i + 2]]) };
+    return onBoard(page, ({ width, scale, context }, [y, twipsPerPixel]) => {
+        const d = context.getImageData(0, Math.floor(y / twipsPerPixel * scale), width, 1).data;
+        return { scale, row: Array.from({ length: width }, (_, i) => [d[4 * i], d[4 * i + 1], d[4 * i + 2]]) };
     }, [y, twipsPerPixel]);
+}
+
+// Waits until the board's buffer is `width` pixels wide (by its tiles), or with none given as wide
+// as the board's rectangle times the device ratio.
+export function waitForBoardWidth(page, width = null)
+{
+    return page.waitForFunction((width) => {
+        const board = /** @type {HTMLElement} */ (document.getElementById('board'));
+        const tiles = [...board.querySelectorAll('canvas')];
+        const shown = Math.max(...tiles.map((t) => Number(t.dataset.x) + t.width));
+        return shown === (width ?? Math.round(board.getBoundingClientRect().width * window.devicePixelRatio));
+    }, width);
+}
+
+// The board's size in buffer pixels and its width in the design's pixels: [width, height, design width].
+export function boardSize(page)
+{
+    return onBoard(page, ({ width, height, scale }) => [width, height, width / scale]);
 }
 
 // Colours of a screenshot of the board (decoded by the browser itself) at points given in

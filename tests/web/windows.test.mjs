@@ -15,6 +15,7 @@ import {
     closeBrowser,
     colours,
     launch,
+    onBoard,
     openPage,
     repository,
     twipsPerPixel,
@@ -516,10 +517,7 @@ test(
         for (let i = 3; i < 120; ++i)
             await page.keyboard.press('ArrowRight');
         assert.match(await boardLabel(page), /^円を 120 等分した図/);
-        const halves = await page.evaluate(([twips]) => {
-            const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
-            const scale = canvas.width / canvas.getBoundingClientRect().width;
-            const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+        const halves = await onBoard(page, ({ scale, context }, [twips]) => {
             // Inside the circle (centre 1800, 3500; radius 1500) away from its centre and rim.
             const seen = { upper: new Set(), lower: new Set() };
             for (let y = 2000; y <= 5000; y += 15)

@@ -161,6 +161,39 @@ private slots:
         QCOMPARE(board.raster().pixel(10, 10), yellow);
     }
 
+    // The page puts again only the tiles a figure touched: 256 device pixels a side, the last
+    // column and row cut at the buffer's edge; every tile after a resize and after a clear.
+    void changedTiles()
+    {
+        using Rect = RasterSurface::Rect;
+        const auto tiles = [](const std::vector<Rect>& rects) {
+            QList<QList<int>> list;
+            for (const Rect& r : rects)
+                list.append({ r.left, r.top, r.right, r.bottom });
+            return list;
+        };
+        const QList<QList<int>> all { { 0, 0, 256, 256 }, { 256, 0, 512, 256 }, { 512, 0, 600, 256 },
+            { 0, 256, 256, 300 }, { 256, 256, 512, 300 }, { 512, 256, 600, 300 } };
+        RecordedBoard board;
+        board.resize(600, 300, 1.0);
+        QCOMPARE(tiles(board.takeChangedTiles()), all);
+        QCOMPARE(tiles(board.takeChangedTiles()), QList<QList<int>>());
+        board.circle(150, 150, 60, White); // centre 10, 10: inside the first tile
+        board.setFillColour(yellow); // no pixel
+        board.circle(3840, 3840, 60, White); // centre 256, 256: across four tiles
+        board.showUpTo(1);
+        QCOMPARE(tiles(board.takeChangedTiles()), (QList<QList<int>> { { 0, 0, 256, 256 } }));
+        board.showUpTo(2);
+        QCOMPARE(tiles(board.takeChangedTiles()), QList<QList<int>>());
+        board.showUpTo(3);
+        QCOMPARE(tiles(board.takeChangedTiles()),
+            (QList<QList<int>> {
+                { 0, 0, 256, 256 }, { 256, 0, 512, 256 }, { 0, 256, 256, 300 }, { 256, 256, 512, 300 } }));
+        board.clear();
+        board.showUpTo(4);
+        QCOMPARE(tiles(board.takeChangedTiles()), all);
+    }
+
     // A clear that comes while calls are still to be shown keeps them, and the clock runs on.
     void clearBeforeEverythingShownKeepsTheRest()
     {

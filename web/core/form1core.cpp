@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +21,7 @@ PageText pageText;
 Form1Model model(settings, recorded);
 std::string text;
 std::string input;
-int dirtyRect[4];
+std::vector<int> changedTiles;
 
 const char* keep(std::string value)
 {
@@ -231,15 +232,16 @@ EMSCRIPTEN_KEEPALIVE void board_showUpTo(double end)
     recorded.showUpTo(std::size_t(end));
 }
 
-// The device pixels changed since the last call: left, top, right, bottom (four ints).
-EMSCRIPTEN_KEEPALIVE const int* board_takeDirty()
+// The tiles changed since the last call: their count, then left, top, right, bottom of each
+// (device pixels), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const int* board_takeChangedTiles()
 {
-    const RasterSurface::Rect r = recorded.raster().takeDirty();
-    dirtyRect[0] = r.left;
-    dirtyRect[1] = r.top;
-    dirtyRect[2] = r.right;
-    dirtyRect[3] = r.bottom;
-    return dirtyRect;
+    changedTiles.clear();
+    changedTiles.push_back(0);
+    for (const RasterSurface::Rect& r : recorded.takeChangedTiles())
+        changedTiles.insert(changedTiles.end(), { r.left, r.top, r.right, r.bottom });
+    changedTiles[0] = int(changedTiles.size() / 4);
+    return changedTiles.data();
 }
 
 } // extern "C"

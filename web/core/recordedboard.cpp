@@ -99,6 +99,34 @@ void RecordedBoard::draw(const Call& c)
         r.clear();
         break;
     }
+    markChanged(r.takeDirty());
+}
+
+void RecordedBoard::markChanged(const RasterSurface::Rect& r)
+{
+    if (r.empty())
+        return;
+    for (int row = r.top / tileSize; row <= (r.bottom - 1) / tileSize; ++row) {
+        for (int column = r.left / tileSize; column <= (r.right - 1) / tileSize; ++column)
+            changed[std::size_t(row * columns + column)] = true;
+    }
+}
+
+std::vector<RasterSurface::Rect> RecordedBoard::takeChangedTiles()
+{
+    std::vector<RasterSurface::Rect> tiles;
+    const int w = pixels->width(), h = pixels->height();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t at = std::size_t(row * columns + column);
+            if (!changed[at])
+                continue;
+            changed[at] = false;
+            tiles.push_back({ column * tileSize, row * tileSize, std::min(w, (column + 1) * tileSize),
+                std::min(h, (row + 1) * tileSize) });
+        }
+    }
+    return tiles;
 }
 
 void RecordedBoard::showUpTo(std::size_t end)
@@ -119,10 +147,14 @@ std::size_t RecordedBoard::firstDueAfter(double elapsed) const
 void RecordedBoard::resize(int width, int height, double devicePixelRatio)
 {
     pixels = std::make_unique<RasterSurface>(width, height, devicePixelRatio);
+    columns = (pixels->width() + tileSize - 1) / tileSize;
+    rows = (pixels->height() + tileSize - 1) / tileSize;
+    changed.assign(std::size_t(columns * rows), true);
     pixels->setTextRenderer(textRenderer);
     pixels->setFillStyle(firstStyle);
     pixels->setFillColour(firstFill);
     pixels->clear();
+    pixels->takeDirty(); // every tile is marked already
     const std::size_t upTo = shown;
     shown = 0;
     showUpTo(upTo);

@@ -13,9 +13,13 @@
 // with the moment it is due (in pause units since the last clear, 1 unit = 1 µs), and rasterised
 // only when the page asks, so a move can run to its end at once and be shown afterwards pause by
 // pause. The calls since the last clear are kept, so the board can be drawn again at another size
-// or device pixel ratio.
+// or device pixel ratio. The page shows the buffer as tiles and puts again only the tiles a figure
+// touched, so a frame costs what changed rather than the whole board.
 class RecordedBoard : public Surface {
 public:
+    // A tile's side in device pixels (the last column and row are cut at the buffer's edge).
+    static constexpr int tileSize = 256;
+
     RecordedBoard();
 
     void setFillStyle(FillStyle style) override;
@@ -46,6 +50,8 @@ public:
     std::size_t shownCount() const { return shown; }
     std::int64_t duration() const { return clock.now; }
     RasterSurface& raster() { return *pixels; }
+    // The tiles changed since the last call (all of them after a resize), row by row.
+    std::vector<RasterSurface::Rect> takeChangedTiles();
 
 private:
     struct Call {
@@ -66,6 +72,7 @@ private:
 
     void record(const Call& c);
     void draw(const Call& c);
+    void markChanged(const RasterSurface::Rect& r);
 
     std::vector<Call> calls;
     std::vector<std::string> texts;
@@ -77,5 +84,7 @@ private:
     FillStyle style = FillStyle::Solid;
     Colour fill = Black;
     std::unique_ptr<RasterSurface> pixels;
+    int columns = 1, rows = 1;
+    std::vector<bool> changed = std::vector<bool>(1, true);
     TextRenderer* textRenderer = nullptr;
 };

@@ -37,8 +37,9 @@ export class Form1 {
      * @param {Ui} ui
      * @param {Design} design
      * @param {Windows} windows the other windows, opened modally over this one
+     * @param {(tiles: number) => void} [boardShown] a test's hook, told how many tiles each showing put
      */
-    constructor(core, ui, design, windows)
+    constructor(core, ui, design, windows, boardShown)
     {
         const d = design.window('Form1');
         this.core = core;
@@ -63,7 +64,7 @@ export class Form1 {
         byId('programName').textContent = d.caption;
         const client = byId('client');
         client.style.background = d.background || '';
-        // The controls on the board, which is a canvas of its own.
+        // The controls on the board, which is an element of its own.
         for (const c of d.controls) {
             if (c.kind !== 'picture')
                 ui.control(client, c, 'id');
@@ -73,7 +74,7 @@ export class Form1 {
         const names = new AccessibleNames(design);
         const board = byId('board');
         board.setAttribute('aria-label', names.name('Form1', 'board'));
-        this.board = new Board(/** @type {HTMLCanvasElement} */ (board), core, ui.layout);
+        this.board = new Board(board, core, ui.layout, boardShown);
         this.end = new ProgramEnd(design);
         this.menus
             = new Form1Menus(d, design.texts.menuBar, (entry) => this.runCommand(entry), () => byId(d.firstFocus));

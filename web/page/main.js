@@ -12,11 +12,14 @@ import {followViewport} from './zoom.js';
 
 /**
  * What a browser test or the benchmark may set before the page starts (by an init script): skip
- * the title, stand in for the other windows, be given the module. A user's page has none of it.
+ * the title, stand in for the other windows, be given the module, count what the board puts. A user's
+ * page has none of it.
  * @typedef {object} TestHooks
  * @property {boolean} [skipTitle]
  * @property {import('./windows.js').Windows} [windows]
  * @property {(core: import('./core.js').Core) => void} [loaded]
+ * @property {(tiles: number) => void} [boardShown] told, at every showing of the board, how many
+ *     of its tiles were put
  */
 
 async function start()
@@ -33,7 +36,7 @@ async function start()
     /** @type {Form1 | null} */
     let form1 = null;
     followViewport(core, ui.layout, () => form1?.viewportChanged());
-    form1 = new Form1(core, ui, design, hooks.windows || createWindows(core, ui, design));
+    form1 = new Form1(core, ui, design, hooks.windows || createWindows(core, ui, design), hooks.boardShown);
     if (hooks.skipTitle)
         form1.show();
     else

@@ -51,7 +51,7 @@ declare module 'sansu-core' {
         _board_dueAt(index: number): number;
         _board_duration(): number;
         _board_showUpTo(end: number): void;
-        _board_takeDirty(): number;
+        _board_takeChangedTiles(): number;
 
         // The other windows (windowscore.cpp).
         _colourOptions_open(): number;
