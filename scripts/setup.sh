@@ -62,12 +62,14 @@ run)
 test)
     cmake --build --preset default
     scripts/check-format.sh
-    # The page's lint and type check, with the tools pinned in web/package-lock.json.
+    # The page's lint and type check and the browser tests' (with their packages' types), with the
+    # tools pinned in web/package-lock.json.
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
     (cd web && npm ci --no-audit --no-fund --loglevel=error && npm run --silent check)
     ctest --preset default
     # The browser version, in headless Chromium, WebKit and Firefox.
     scripts/build-web.sh
-    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && npm test)
+    (cd tests/web && npm test)
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset asan >/dev/null
     cmake --build --preset asan

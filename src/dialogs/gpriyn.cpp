@@ -29,7 +29,7 @@ GPriYN::GPriYN(const FigureSettings& settings, PrintTarget& target, MessageBox& 
     , target(target)
     , messages(messages)
 {
-    const design::Window& d = design::window("GPriYN");
+    const design::Window& d = design::window(GPriYN::realises);
     ui::applyDesign(this, d);
     Label1 = new QLabel(QString::fromUtf8(design::control(d, "Label1").text), this);
     ui::applyDesign(Label1, design::control(d, "Label1"));

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <string_view>
+
 class FigureSettings;
 class MessageBox;
 class PrintTarget;
@@ -13,6 +15,9 @@ class GPriYN : public QDialog {
     Q_OBJECT
 
 public:
+    // The design's window it realises.
+    static constexpr std::string_view realises = "GPriYN";
+
     // Prints on the default printer and reports a failure in a message box.
     GPriYN(const FigureSettings& settings, QWidget* parent);
     GPriYN(const FigureSettings& settings, PrintTarget& target, MessageBox& messages, QWidget* parent);

@@ -9,7 +9,7 @@
 Help1::Help1(QWidget* parent)
     : QDialog(parent)
 {
-    const design::Window& d = design::window("help1");
+    const design::Window& d = design::window(Help1::realises);
     infowindow::design(this, d);
     Label1 = ui::label(this, design::control(d, "Label1"));
     Command1 = infowindow::cancelButton(this, d);

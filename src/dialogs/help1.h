@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <string_view>
+
 class QLabel;
 class QPushButton;
 
@@ -10,6 +12,9 @@ class Help1 : public QDialog {
     Q_OBJECT
 
 public:
+    // The design's window it realises.
+    static constexpr std::string_view realises = "help1";
+
     explicit Help1(QWidget* parent = nullptr);
 
 private:

@@ -16,7 +16,7 @@ namespace {
 
 const design::Window& kaihatuDesign()
 {
-    return design::window("Kaihatu");
+    return design::window(Kaihatu::realises);
 }
 
 QLabel* picture(QWidget* parent, const char* name, const QImage& image)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+
 #include <QImage>
+#include <string_view>
 
 #include <functional>
 
@@ -15,6 +17,9 @@ class Kaihatu : public QDialog {
     Q_OBJECT
 
 public:
+    // The design's window it realises.
+    static constexpr std::string_view realises = "Kaihatu";
+
     // openAbout shows the notes on the program modally over the window it is given.
     using OpenAbout = std::function<void(QWidget*)>;
     explicit Kaihatu(OpenAbout openAbout, QWidget* parent = nullptr);

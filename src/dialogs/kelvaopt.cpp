@@ -14,7 +14,7 @@ namespace {
 
 const design::Window& kelvaoptDesign()
 {
-    return design::window("KelvaOPT");
+    return design::window(KelvaOPT::realises);
 }
 
 } // namespace

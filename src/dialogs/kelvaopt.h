@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <string_view>
+
 class ColourPicker;
 class FigureSettings;
 class Surface;
@@ -16,6 +18,9 @@ class KelvaOPT : public QDialog {
     Q_OBJECT
 
 public:
+    // The design's window it realises.
+    static constexpr std::string_view realises = "KelvaOPT";
+
     // board: the main window's drawing surface, redrawn by "ｷｬﾝｾﾙ".
     KelvaOPT(FigureSettings& settings, Surface& board, ColourPicker& picker, QWidget* parent = nullptr);
 

@@ -11,7 +11,7 @@
 Mokuteki::Mokuteki(QWidget* parent)
     : QDialog(parent)
 {
-    const design::Window& d = design::window("Mokuteki");
+    const design::Window& d = design::window(Mokuteki::realises);
     infowindow::design(this, d);
     Label1 = ui::label(this, design::control(d, "Label1"));
 

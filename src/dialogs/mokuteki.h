@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <string_view>
+
 class QLabel;
 class QPushButton;
 class TextBox;
@@ -11,6 +13,9 @@ class Mokuteki : public QDialog {
     Q_OBJECT
 
 public:
+    // The design's window it realises.
+    static constexpr std::string_view realises = "Mokuteki";
+
     explicit Mokuteki(QWidget* parent = nullptr);
 
 private:

@@ -26,8 +26,11 @@
 #include <QSaveFile>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
-#include <map>
+#include <iterator>
 
 namespace {
 
@@ -168,33 +171,36 @@ void Form1::connectMenus()
         case design::Command::SavePicture:
             connect(action, &QAction::triggered, this, &Form1::savePicture);
             break;
-        case design::Command::Open: {
-            const std::string_view opens = entry.opens;
-            connect(action, &QAction::triggered, this, [this, opens] { openWindow(opens); });
+        case design::Command::Open:
+            // Every window the menu opens has its one class (or is a document's viewer), or the
+            // program stops here, at its start, naming it.
+            connect(action, &QAction::triggered, this, [this, make = windowMaker(entry.opens)] { openModal(make()); });
             break;
-        }
         case design::Command::None:
             break;
         }
     }
 }
 
-void Form1::openWindow(std::string_view name)
+std::function<QDialog*()> Form1::windowMaker(std::string_view name)
 {
-    const design::Window& window = design::window(name);
-    if (*window.fileName) {
-        openModal(new DocumentViewer(window, this));
-        return;
-    }
-    // What each window is made of beyond its design.
-    const std::map<std::string_view, std::function<QDialog*()>> windows = {
-        { "GPriYN", [this] { return new GPriYN(settings, this); } },
-        { "KelvaOPT", [this] { return new KelvaOPT(settings, *boardWidget, *colourPicker, this); } },
-        { "help1", [this] { return new Help1(this); } },
-        { "Mokuteki", [this] { return new Mokuteki(this); } },
-        { "Kaihatu", [this] { return new Kaihatu(showAboutViewer, this); } },
+    // Each window class by the design's window it realises, with what it is made of beyond its design.
+    const std::pair<std::string_view, std::function<QDialog*()>> makers[] = {
+        { GPriYN::realises, [this] { return new GPriYN(settings, this); } },
+        { KelvaOPT::realises, [this] { return new KelvaOPT(settings, *boardWidget, *colourPicker, this); } },
+        { Help1::realises, [this] { return new Help1(this); } },
+        { Mokuteki::realises, [this] { return new Mokuteki(this); } },
+        { Kaihatu::realises, [this] { return new Kaihatu(showAboutViewer, this); } },
     };
-    openModal(windows.at(name)());
+    const design::Window& window = design::window(name);
+    if (*window.fileName)
+        return [this, &window] { return new DocumentViewer(window, this); };
+    const auto realised = [&](const auto& maker) { return maker.first == name; };
+    if (std::count_if(std::begin(makers), std::end(makers), realised) != 1) {
+        std::fprintf(stderr, "No one window class realises \"%.*s\".\n", int(name.size()), name.data());
+        std::abort();
+    }
+    return std::find_if(std::begin(makers), std::end(makers), realised)->second;
 }
 
 void Form1::openModal(QDialog* dialog)

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -58,8 +59,8 @@ private:
     void createMenus();
     void connectControls();
     void connectMenus();
-    // Shows the window a menu entry opens ("Syuryo" is the application's to ask).
-    void openWindow(std::string_view name);
+    // What makes the window a menu entry opens ("Syuryo" is the application's to ask).
+    std::function<QDialog*()> windowMaker(std::string_view name);
     void created();
     // Clears the board and draws the divided circle in the drawing colours as they stand.
     void activated();

@@ -18,6 +18,12 @@ constexpr Colour lightCyan = 0xFFFF80;
 constexpr Colour pink = 0xFF80FF;
 constexpr Colour lightGreen = 0x80FF80;
 
+// The program's bold UI face; in the page's faces 17 pixels hold its boxes (its labels are 17
+// pixels high, and "終了します。" has 105 pixels for six characters).
+constexpr Font systemBold {
+    .face = "System", .points = 13.5, .bold = true, .page = { .pixels = 17, .lineHeight = 17 }
+};
+
 const std::array form1Controls {
     Control { .name = "Command1", .kind = Kind::Button, .text = "スタート", .rect = { 240, 120, 1095, 495 }, .tab = 7 },
     Control {
@@ -134,7 +140,7 @@ const std::array form2Controls {
         .rect = { 1200, 1200, 4455, 255 },
         .background = titleGreen,
         .textColour = 0xFF00FF,
-        .font = { .face = "System", .points = 13.5, .bold = true } },
+        .font = systemBold },
     Control { .name = "Label2",
         .text = "（円の面積の公式を等分法によって導く）",
         .rect = { 1320, 1800, 4575, 255 },
@@ -158,10 +164,7 @@ const std::array syuryoControls {
 };
 
 const std::array byeControls {
-    Control { .name = "Label1",
-        .text = "バイバイ!!　またね。",
-        .rect = { 600, 360, 2895, 255 },
-        .font = { .face = "System", .points = 13.5, .bold = true } },
+    Control { .name = "Label1", .text = "バイバイ!!　またね。", .rect = { 600, 360, 2895, 255 }, .font = systemBold },
 };
 
 constexpr Colour dialogBlue = 0xFFC0C0;
@@ -175,7 +178,8 @@ const std::array kelvaoptControls {
                 "づらくなるため、中を塗っていた色（中ぬり）を外枠の色（わく線）にします。",
         .rect = { 360, 240, 4935, 1335 },
         .background = 0xC0FFC0,
-        .font = { .pixels = 16 },
+        // Five lines of 20 full-width characters in its 89 pixels.
+        .font = { .pixels = 16, .page = { .lineHeight = 17 } },
         .wraps = true },
     Control { .name = "Command1", .kind = Kind::Button, .text = "ＯＫ", .rect = { 5760, 480, 975, 615 }, .tab = 0 },
     Control { .name = "Frame1",
@@ -188,13 +192,14 @@ const std::array kelvaoptControls {
         .rect = { 600, 240, 2175, 255 },
         .parent = "Frame1",
         .background = frameCyan,
-        .font = { .face = "FA ｺﾞｼｯｸ", .points = 12 } },
+        .font = { .face = "FA ｺﾞｼｯｸ", .points = 12, .page = { .lineHeight = 17 } } },
     Control { .name = "Label12",
         .text = "(100以上の時)",
         .rect = { 3120, 240, 1215, 255 },
         .parent = "Frame1",
         .background = frameCyan,
-        .font = { .face = "FA ｺﾞｼｯｸ", .points = 9.75 } },
+        // 9.75 points is wider than the box in the page's faces: a pixel less between letters there.
+        .font = { .face = "FA ｺﾞｼｯｸ", .points = 9.75, .page = { .letterSpacing = -1 } } },
     Control {
         .name = "Label1", .text = "上", .rect = { 240, 600, 255, 255 }, .parent = "Frame1", .background = frameCyan },
     Control { .name = "Command2",
@@ -332,7 +337,7 @@ const std::array aboutControls {
         .rect = { 120, 120, 3135, 255 },
         .background = 0xC0C000,
         .textColour = 0xFFFFC0,
-        .font = { .face = "System", .points = 13.5, .bold = true } },
+        .font = systemBold },
     Control { .name = "Text1",
         .kind = Kind::TextBox,
         .rect = { 0, 600, 9495, 5655 },
@@ -373,7 +378,7 @@ const std::array mokutekiControls {
         .rect = { 240, 600, 4455, 2055 },
         .tab = 0,
         .accessibleName = "このプログラムの目的",
-        .font = { .pixels = 16 } },
+        .font = { .pixels = 16, .page = { .lineHeight = 18 } } },
     Control { .name = "Command1",
         .kind = Kind::Button,
         .text = "ｷｬﾝｾﾙ",
@@ -392,7 +397,8 @@ const std::array kaihatuControls {
         .rect = { 600, 600, 4935, 1815 },
         .background = 0x008000,
         .textColour = 0x80FF80,
-        .font = { .face = "System", .points = 13.5, .bold = true },
+        // Its six lines spread over the box in the page.
+        .font = { .face = "System", .points = 13.5, .bold = true, .page = { .pixels = 17, .lineHeight = 20 } },
         .wraps = true },
     Control { .name = "Command1", .kind = Kind::Button, .text = "ｷｬﾝｾﾙ", .rect = { 4680, 120, 1215, 375 }, .tab = 0 },
     // The picture button: its two faces, and what the keyboard reaches.
@@ -424,7 +430,7 @@ const std::array allWindows {
         .rect = { 1740, 1350, 3585, 1290 },
         .background = exitYellow,
         .controls = syuryoControls,
-        .font = { .face = "System", .points = 13.5, .bold = true } },
+        .font = systemBold },
     Window { .name = "Bye",
         .caption = "Bye",
         .rect = { 2310, 3225, 4095, 990 },
@@ -519,8 +525,12 @@ std::string fontJson(const Font& f)
 {
     if (!*f.face && !f.pixels)
         return "null";
+    const Font::Page& p = f.page;
     return json::object({ { "face", quoted(f.face) }, { "points", number(f.points) }, { "bold", boolean(f.bold) },
-        { "pixels", std::to_string(f.pixels) } });
+        { "pixels", std::to_string(f.pixels) },
+        { "page",
+            json::object({ { "pixels", std::to_string(p.pixels) }, { "lineHeight", std::to_string(p.lineHeight) },
+                { "letterSpacing", std::to_string(p.letterSpacing) } }) } });
 }
 
 const char* kindName(Kind kind)

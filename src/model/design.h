@@ -38,6 +38,14 @@ struct Font {
     double points = 0;
     bool bold = false;
     int pixels = 0;
+    // How the page sets it in its own faces, in CSS pixels: the size where the point size would
+    // not hold the design's boxes (0: the points or pixels above), the distance between the lines
+    // of a label or text box and the space between its letters (0: the page's own).
+    struct Page {
+        int pixels = 0;
+        int lineHeight = 0;
+        int letterSpacing = 0;
+    } page;
 };
 
 struct Control {
@@ -180,7 +188,8 @@ const char* commandName(Command command);
 //   "rect": [l, t, w, h], "background": "#rrggbb" | null, "frameless", "maximised",
 //   "accessibleName", "fileName", "font", "controls": [ { "name", "kind", "text", "rect", "parent",
 //   "background", "textColour", "tab", "accessibleName", "accessibleDescription",
-//   "range": [min, max, small, large] | null, "font": { "face", "points", "bold", "pixels" } | null,
+//   "range": [min, max, small, large] | null, "font": { "face", "points", "bold", "pixels", "page": {
+//   "pixels", "lineHeight", "letterSpacing" } } | null,
 //   "wraps", "buddy" } ], "lines": [ { "name", "parent", "from": [x, y], "to": [x, y], "colour",
 //   "width" } ], "menu": [ { "name", "level", "caption", "shortcut", "command", "opens",
 //   "checkable", "accessibleName" } ], "menuBar": [ the entries of level 0 as in "menu", with

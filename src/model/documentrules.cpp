@@ -1,7 +1,5 @@
 #include "model/documentrules.h"
 
-#include "model/json.h"
-
 namespace documents {
 
 namespace {
@@ -59,14 +57,6 @@ std::string withCrLf(std::string_view text)
         out += "\r\n";
     }
     return out;
-}
-
-std::string json()
-{
-    using json::quoted;
-    return json::object({ { "sizeLimit", std::to_string(sizeLimit) }, { "endOfFile", std::to_string(int(endOfFile)) },
-        { "tooLarge", quoted(tooLargeMessage()) }, { "missing", quoted(missing) },
-        { "unreadable", quoted(unreadable) } });
 }
 
 } // namespace documents

@@ -26,8 +26,4 @@ std::optional<std::string_view> content(std::string_view bytes);
 // end, followed by CR LF.
 std::string withCrLf(std::string_view text);
 
-// { "sizeLimit": 31000, "endOfFile": 26, "tooLarge": text, "missing": text with "%1" for the
-//   file's name, "unreadable": the same }
-std::string json();
-
 } // namespace documents

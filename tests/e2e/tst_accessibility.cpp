@@ -115,8 +115,8 @@ private:
 private slots:
     void initTestCase()
     {
+        START_X_SESSION(x);
         QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
         QVERIFY2(atspi.start(x.display(), &error), qPrintable(error));
         startProgram();
     }
@@ -443,11 +443,10 @@ private:
 private slots:
     void initTestCase()
     {
+        START_X_SESSION(x);
         QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
         QVERIFY2(atspi.start(x.display(), &error), qPrintable(error));
-        QProcessEnvironment env = atspi.environment(x.environment());
-        env.remove("QT_SCALE_FACTOR");
+        const QProcessEnvironment env = x.fittedEnvironment(atspi.environment(x.environment()));
         QVERIFY2(!x.startMainWindow(program, SANSU_EXECUTABLE, env).isEmpty(), "the main window did not appear");
     }
 

@@ -60,11 +60,7 @@ private:
     XSession x { { QSize(1920, 1080), true, 0 } };
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
-    }
+    void initTestCase() { START_X_SESSION(x); }
 
     void cleanup() { QVERIFY(x.publishResources({})); }
 
@@ -127,8 +123,7 @@ private slots:
         QFETCH(QString, said);
         QFETCH(double, scale);
         QVERIFY(x.publishResources(resources));
-        QProcessEnvironment env = x.environment();
-        env.remove("QT_SCALE_FACTOR");
+        QProcessEnvironment env = x.fittedEnvironment();
         for (const QString& setting : environment)
             env.insert(setting.section('=', 0, 0), setting.section('=', 1));
         QProcess program;

@@ -43,11 +43,7 @@ private:
     void key(const QStringList& keys) { x.run("xdotool", QStringList { "key", "--clearmodifiers" } + keys); }
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
-    }
+    void initTestCase() { START_X_SESSION(x); }
 
     void cleanupTestCase()
     {

@@ -10,16 +10,6 @@ namespace {
 
 const QColor yellow(255, 255, 0), green(128, 255, 128), white(255, 255, 255);
 
-// How many pixels of the colour lie in the area.
-int count(const QImage& shot, const QRect& area, const QColor& colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += shot.pixelColor(x, y) == colour;
-    return n;
-}
-
 } // namespace
 
 // The lesson's conclusion as a teacher shows it: 250 sectors on a 1920 × 1080 screen at the fit,
@@ -32,13 +22,10 @@ private slots:
     void namedBandOnAFittedScreen()
     {
         XSession x({ QSize(1920, 1080), true, 0 });
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         QProcess program;
         const auto ended = qScopeGuard([&] { XSession::end(program); });
-        QProcessEnvironment env = x.environment();
-        env.remove("QT_SCALE_FACTOR");
-        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE, env);
+        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE, x.fittedEnvironment());
         QVERIFY2(!id.isEmpty(), "the main window did not appear");
         const QRect window = x.windowGeometry(id);
 
@@ -62,11 +49,11 @@ private slots:
 
         // The length named above the band, the height beside its left end, the formula below.
         const int h = band.height();
-        QVERIFY2(count(shot, QRect(band.left(), band.top() - h / 2, band.width(), h / 2 - 2), yellow) > 500,
+        QVERIFY2(countColour(shot, QRect(band.left(), band.top() - h / 2, band.width(), h / 2 - 2), yellow) > 500,
             "no yellow mark, arrow and 円周の半分 above the band");
-        QVERIFY2(count(shot, QRect(band.left() - h, band.top(), h - 2, h), green) > 300,
+        QVERIFY2(countColour(shot, QRect(band.left() - h, band.top(), h - 2, h), green) > 300,
             "no green arrow and 半径 left of the band");
-        QVERIFY2(count(shot, QRect(window.left(), band.bottom() + 4, window.width(), h / 2), white) > 500,
+        QVERIFY2(countColour(shot, QRect(window.left(), band.bottom() + 4, window.width(), h / 2), white) > 500,
             "no formula below the band");
     }
 };

@@ -87,8 +87,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         QProcessEnvironment env = x.environment();
         // No spooler: the print dialog offers printing to a PDF file under this home.
         env.insert("CUPS_SERVER", home.filePath("no-cups.sock"));

@@ -60,13 +60,10 @@ private slots:
         QFETCH(int, line);
 
         XSession x({ screen, windowManager, dpi });
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         QProcess program;
         const auto ended = qScopeGuard([&] { XSession::end(program); });
-        QProcessEnvironment env = x.environment();
-        env.remove("QT_SCALE_FACTOR");
-        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE, env);
+        const QString id = x.startMainWindow(program, SANSU_EXECUTABLE, x.fittedEnvironment());
         QVERIFY2(!id.isEmpty(), "the main window did not appear");
 
         // The whole window, its frame included, covers the screen and no more.

@@ -25,11 +25,7 @@ private:
     XSession x;
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
-    }
+    void initTestCase() { START_X_SESSION(x); }
 
     void cleanupTestCase() { x.stop(); }
 

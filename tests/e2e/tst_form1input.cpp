@@ -70,11 +70,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
-    }
+    void initTestCase() { START_X_SESSION(x); }
 
     void cleanupTestCase() { x.stop(); }
 

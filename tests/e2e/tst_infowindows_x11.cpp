@@ -61,8 +61,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         mainId = x.startMainWindow(program, SANSU_EXECUTABLE);
         QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
     }
@@ -164,8 +163,7 @@ private slots:
     void faceIsDrawnAtTheScreenPixels()
     {
         XSession x({ QSize(1920, 1080), true, 0 });
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         QProcess program;
         const auto ended = qScopeGuard([&] { XSession::end(program); });
         const QString mainId = x.startMainWindow(program, SANSU_EXECUTABLE, {}, { "--scale=2.25" });

@@ -100,8 +100,7 @@ private slots:
         QFETCH(QStringList, folders);
         QVERIFY(QFileInfo(installed("share/sansu-zukai/Sousa.txt")).isFile());
         if (!xStarted) {
-            QString error;
-            QVERIFY2(x.start(&error), qPrintable(error));
+            START_X_SESSION(x);
             xStarted = true;
         }
         const QString error = showOperatingInstructions(x, installed("bin/sansu-zukai"), folders);

@@ -234,8 +234,7 @@ private slots:
         QDir folder(SANSU_BINARY_DIR "/tests/e2e");
         for (const QString& old : folder.entryList({ "lesson-*.png" }, QDir::Files))
             folder.remove(old);
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         QVERIFY2(cups.start(), "the private CUPS spooler did not start");
     }
 

@@ -87,8 +87,7 @@ private slots:
     void endsWhenTheScreenGoes()
     {
         XSession x;
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         QProcess program;
         auto finish = qScopeGuard([&] {
             program.kill();

@@ -178,9 +178,8 @@ private slots:
 
     void programRunsFromThePackage()
     {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
-        error = showOperatingInstructions(x, root.filePath("usr/bin/sansu-zukai"));
+        START_X_SESSION(x);
+        const QString error = showOperatingInstructions(x, root.filePath("usr/bin/sansu-zukai"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 };

@@ -33,8 +33,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
+        START_X_SESSION(x);
         const QStringList arguments = actionArguments("大きく表示（2 倍）");
         QVERIFY(!arguments.isEmpty());
         // The session's QT_SCALE_FACTOR=1 stays: the command line wins over it.

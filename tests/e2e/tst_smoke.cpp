@@ -20,11 +20,7 @@ private:
     QProcess program;
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(x.start(&error), qPrintable(error));
-    }
+    void initTestCase() { START_X_SESSION(x); }
 
     void cleanupTestCase()
     {

@@ -82,18 +82,9 @@ private slots:
         QCOMPARE(doc.object()["pictureFileName"].toString(), QString("黒板.png"));
     }
 
-    // The page's viewers read the same rules as the desktop's loader.
-    void documentRulesJson()
+    // The viewers' messages name the file.
+    void documentMessages()
     {
-        QJsonParseError error;
-        const QJsonObject rules
-            = QJsonDocument::fromJson(QByteArray::fromStdString(documents::json()), &error).object();
-        QCOMPARE(error.error, QJsonParseError::NoError);
-        QCOMPARE(rules,
-            (QJsonObject { { "sizeLimit", 31000 }, { "endOfFile", 26 },
-                { "tooLarge", "ファイルが大きすぎます。終了します。" },
-                { "missing", "ファイル「%1」が見つかりません。" },
-                { "unreadable", "ファイル「%1」を読むことができません。" } }));
         QCOMPARE(QString::fromStdString(documents::missingMessage("Sousa.txt")),
             QString("ファイル「Sousa.txt」が見つかりません。"));
     }

@@ -28,3 +28,13 @@ inline QRect startCircleOnScreen(const QImage& shot, const QRect& window, int wi
         }
     return figure;
 }
+
+// How many pixels of the area are exactly that colour.
+inline int countColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}

@@ -116,6 +116,14 @@ QProcessEnvironment XSession::environment() const
     return env;
 }
 
+QProcessEnvironment XSession::fittedEnvironment(QProcessEnvironment env) const
+{
+    if (env.isEmpty())
+        env = environment();
+    env.remove("QT_SCALE_FACTOR");
+    return env;
+}
+
 QByteArray XSession::run(const QString& program, const QStringList& arguments, int* exitCode) const
 {
     QProcess process;

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     QString display() const { return displayName; }
     // The environment for a program started on this display (xcb platform).
     QProcessEnvironment environment() const;
+    // That environment (or the one given) without the session's QT_SCALE_FACTOR=1: the program
+    // fits its screen as it does for a user.
+    QProcessEnvironment fittedEnvironment(QProcessEnvironment env = QProcessEnvironment()) const;
 
     // Replaces the X resources on the root window (RESOURCE_MANAGER) with these lines, as a desktop
     // publishes Xft.dpi; empty: removes them. Programs started afterwards read them.
@@ -70,3 +74,12 @@ private:
     QString displayName;
     Options options;
 };
+
+// Starts a test's X session, the one way every end-to-end test gets one: in initTestCase for its
+// class (the session a member, with the screen, window manager and Xft.dpi the class needs), or in
+// a row with a screen of its own. Where Xvfb or openbox cannot run the test fails, saying why.
+#define START_X_SESSION(session)                                                                                       \
+    do {                                                                                                               \
+        QString xSessionError;                                                                                         \
+        QVERIFY2((session).start(&xSessionError), qPrintable(xSessionError));                                          \
+    } while (false)

@@ -4,6 +4,7 @@
 #include "resources/titlepicture.h"
 
 #include "designbox.h"
+#include "screencolour.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -18,14 +19,6 @@ const QColor green(0, 255, 0);
 const QColor magenta(255, 0, 255);
 const QColor blue(0, 0, 255);
 
-int count(const QImage& image, QColor colour, QRect area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixelColor(x, y) == colour;
-    return n;
-}
 } // namespace
 
 // Start-up: the title screen with the start values, then the maximised main window.
@@ -144,11 +137,11 @@ private slots:
         for (QPoint corner : { whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight() })
             QCOMPARE(picture.pixelColor(corner), green);
         // The disc's face, its blue side below, and the sector out at the upper right.
-        QVERIFY(count(picture, magenta, QRect(0, 50, 50, 50)) > 500);
-        QVERIFY(count(picture, blue, QRect(0, 75, 100, 25)) > 200);
-        QVERIFY(count(picture, magenta, QRect(60, 20, 40, 20)) > 50);
-        QCOMPARE(count(picture, green, whole) + count(picture, magenta, whole) + count(picture, blue, whole)
-                + count(picture, QColor(0, 0, 128), whole),
+        QVERIFY(countColour(picture, QRect(0, 50, 50, 50), magenta) > 500);
+        QVERIFY(countColour(picture, QRect(0, 75, 100, 25), blue) > 200);
+        QVERIFY(countColour(picture, QRect(60, 20, 40, 20), magenta) > 50);
+        QCOMPARE(countColour(picture, whole, green) + countColour(picture, whole, magenta)
+                + countColour(picture, whole, blue) + countColour(picture, whole, QColor(0, 0, 128)),
             100 * 100);
     }
 
@@ -171,10 +164,10 @@ private slots:
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(picture.format(), QImage::Format_Indexed8);
         const QRect whole = picture.rect();
-        QCOMPARE(count(picture, green, whole) + count(picture, magenta, whole) + count(picture, blue, whole)
-                + count(picture, QColor(0, 0, 128), whole),
+        QCOMPARE(countColour(picture, whole, green) + countColour(picture, whole, magenta)
+                + countColour(picture, whole, blue) + countColour(picture, whole, QColor(0, 0, 128)),
             size.width() * size.height());
-        QVERIFY(count(picture, magenta, QRect(QPoint(0, 50), QSize(50, 50) * ratio)) > 500 * ratio * ratio);
+        QVERIFY(countColour(picture, QRect(QPoint(0, 50), QSize(50, 50) * ratio), magenta) > 500 * ratio * ratio);
         int mixedBlocks = 0;
         for (int y = 0; y + 3 <= picture.height(); y += 3)
             for (int x = 0; x + 3 <= picture.width(); x += 3) {

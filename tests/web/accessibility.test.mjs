@@ -1,3 +1,4 @@
+// @ts-check
 // The page as a screen reader reads it: Chromium's own accessibility tree (over the DevTools
 // protocol, the tree its screen-reader bridge exposes), window by window, against the table of
 // names the desktop's accessibility test reads too (tests/accessible-names.json); and the
@@ -9,7 +10,7 @@ import {after, before, test} from 'node:test';
 
 import {closeBrowser, launch, repository, waitForBoardLabel, windowWays, withPage} from './support.mjs';
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 const table = JSON.parse(readFileSync(join(repository, 'tests/accessible-names.json'), 'utf8'));
@@ -183,8 +184,8 @@ test('the board\'s words reach a polite live region in order: a move\'s start an
         assert.equal(await page.locator('#board').getAttribute('aria-describedby'), 'boardStatus');
         // Every text the region takes, and whether the board was busy then.
         await page.evaluate(() => {
-            const region = document.getElementById('boardStatus');
-            const board = document.getElementById('board');
+            const region = /** @type {HTMLElement} */ (document.getElementById('boardStatus'));
+            const board = /** @type {HTMLElement} */ (document.getElementById('board'));
             globalThis.spoken = [];
             new MutationObserver(
                 () => globalThis.spoken.push(`${region.textContent} busy=${board.getAttribute('aria-busy')}`))

@@ -1,3 +1,4 @@
+// @ts-check
 // The board's showing in headless Chromium: a showing puts only the tiles a figure touched and
 // nothing when nothing changed (counted by the page's test hook, not timed); a viewport larger than
 // a browser holds gets a board capped in size that still shows the move to its end.

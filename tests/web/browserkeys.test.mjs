@@ -1,3 +1,4 @@
+// @ts-check
 // The browser's own keys during a move, in a real Chromium window on a private X server: keys
 // typed by the X server (xdotool), so that the browser's shortcuts act as they do for a user.
 // The program's own keys of the time are held until the move is over.
@@ -100,10 +101,10 @@ for (const { name, keys, effect, reloads } of browserKeys) {
             if (reloads) {
                 await waitForBoardLabel(page, /^円を 3 等分した図/);
                 assert.equal(
-                    await page.evaluate(() => document.getElementById('Label1').textContent), '3', 'a fresh page');
+                    await page.evaluate(() => document.getElementById('Label1')?.textContent), '3', 'a fresh page');
             } else {
                 assert.match(await boardLabel(page), moving, 'the move goes on');
-                assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1', 'Tab is held');
+                assert.equal(await page.evaluate(() => document.activeElement?.id), 'Command1', 'Tab is held');
             }
             assert.deepEqual(session.errors.map(String), []);
             assert.deepEqual(session.requests, []);

@@ -1,3 +1,4 @@
+// @ts-check
 // "寸法を表示(&D)" and "黒板を画像で保存(&S)…" in headless Chromium: the names on the circle and
 // on the finished row after either move, at the design's size and fitted; the board saved as a
 // download whose PNG is the canvas's pixels.
@@ -16,7 +17,7 @@ import {
     withPage,
 } from './support.mjs';
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 async function setCount(page, count)
@@ -75,6 +76,11 @@ test('the finished row of 250 sectors at 1920 × 1080, fitted, reads its height,
 });
 
 // How many canvas pixels of a colour lie in a box given in twips.
+/**
+ * @param {import('playwright-core').Page} page
+ * @param {number[]} box left, top, width, height
+ * @param {number[]} colour r, g, b
+ */
 function inkIn(page, [left, top, width, height], [r, g, b])
 {
     return onBoard(page, ({ scale, context }, [box, colour, twipsPerPixel]) => {
@@ -83,9 +89,9 @@ function inkIn(page, [left, top, width, height], [r, g, b])
         const d = context.getImageData(x, y, Math.ceil(box[2] * k), Math.ceil(box[3] * k)).data;
         let n = 0;
         for (let i = 0; i < d.length; i += 4)
-            n += d[i] === colour[0] && d[i + 1] === colour[1] && d[i + 2] === colour[2];
+            n += Number(d[i] === colour[0] && d[i + 1] === colour[1] && d[i + 2] === colour[2]);
         return n;
-    }, [[left, top, width, height], [r, g, b], twipsPerPixel]);
+    }, /** @type {[number[], number[], number]} */ ([[left, top, width, height], [r, g, b], twipsPerPixel]));
 }
 
 const green = [128, 255, 128], yellow = [255, 255, 0], white = [255, 255, 255];
@@ -149,7 +155,7 @@ test('黒板を画像で保存 downloads 黒板.png, the canvas\'s own pixels', 
             const bitmap = await createImageBitmap(
                 new Blob([bytes], { type: 'image/png' }), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
             const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-            const context = c.getContext('2d');
+            const context = /** @type {OffscreenCanvasRenderingContext2D} */ (c.getContext('2d'));
             context.drawImage(bitmap, 0, 0);
             const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
             let text = '';

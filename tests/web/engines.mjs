@@ -1,3 +1,4 @@
+// @ts-check
 // The browsers other than Chromium, each behind the same few calls, so that one table of checks
 // (engines.test.mjs) runs in all of them: WebKit (Safari's engine, so iPads) as Debian's WebKitGTK
 // gives it, through its WebDriver (WebKitWebDriver, MiniBrowser) under a private Xvfb; and Firefox
@@ -55,7 +56,7 @@ function miniBrowser()
 
 const freePort = () => new Promise((resolve) => {
     const server = createServer().listen(0, '127.0.0.1', () => {
-        const { port } = server.address();
+        const { port } = /** @type {import('node:net').AddressInfo} */ (server.address());
         server.close(() => resolve(port));
     });
 });
@@ -224,7 +225,7 @@ export async function firefox()
             // Firefox reports each breach of the policy as an error of the page too; the breaches
             // are counted on their own (sansuViolations).
             page.on('pageerror', (error) => {
-                if (!String(error.message).startsWith('Content-Security-Policy:'))
+                if (!String(/** @type {Error} */ (error).message).startsWith('Content-Security-Policy:'))
                     errors.push(String(error));
             });
             await page.goto(url);

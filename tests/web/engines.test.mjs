@@ -1,3 +1,4 @@
+// @ts-check
 // The same checks in each engine besides Chromium (engines.mjs says how each is driven): the
 // title and the texts of every window, the main window's pixels at ?scale=1, a move to its end,
 // a window and a document, the fitted page with writing on it, the print, the policy, and the
@@ -275,7 +276,8 @@ const checks = [
     },
 ];
 
-for (const [engineName, start] of [['WebKit', webkit], ['Firefox', firefox]]) {
+for (const [engineName, start] of /** @type {[string, typeof webkit][]} */ (
+         [['WebKit', webkit], ['Firefox', firefox]])) {
     describe(engineName, () => {
         let engine = null;
         before(async () => { engine = await start(); });

@@ -1,3 +1,4 @@
+// @ts-check
 // Every fixed text of every window shown whole, as every engine's tests read it: the same steps as
 // scripts for the page (Chromium through playwright, WebKit and Firefox as engines.mjs drives them).
 import {windowWays} from './support.mjs';
@@ -39,6 +40,7 @@ const clickOn = (selector) => `document.querySelector('${selector}').click()`;
 // that closes it. The notes on the program open through the picture button of the program
 // information, with the keys (which every engine's scripts can send).
 const closeOf = (id, name) => `#${id} [data-name="${name}"]`;
+/** @type {{ id: string, open?: string, close?: string }[]} */
 export const windowsToMeasure = [
     { id: 'Form1' },
     ...windowWays.flatMap(({ id, item, close, inner }) => (inner ? [

@@ -1,3 +1,4 @@
+// @ts-check
 // The main window's commands in headless Chromium: the menus and shortcuts that open the other
 // windows (through a recording stand-in for them), the end with Shift+F2, the scroll bars' parts
 // and "もとの円" beside a finished row.
@@ -17,7 +18,7 @@ import {
 
 const { black, red, lightBlue } = colours;
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 // Stands in for the other windows: records which one the main window opens and lets the test
@@ -72,11 +73,11 @@ test('menus and shortcuts open their windows; closing one draws the circle afres
                 await page.click(selector);
             await page.waitForFunction((n) => globalThis.openedWindows.length === n, index + 1);
             assert.equal(await page.evaluate(() => globalThis.openedWindows.at(-1)), window, how);
-            assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), true, how);
+            assert.equal(await page.evaluate(() => document.getElementById('Form1')?.inert), true, how);
             await page.evaluate(() => globalThis.closeWindow());
             await waitForBoardLabel(page, /^円を 3 等分した図/);
             assert.deepEqual(await canvasColours(page, circleOf3), circleColours, how);
-            assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), false, how);
+            assert.equal(await page.evaluate(() => document.getElementById('Form1')?.inert), false, how);
         }
     }));
 
@@ -88,9 +89,9 @@ test('the menu bar carries the captions, mnemonics and separators', () => withPa
                           ? `${e.id} -`
                           : `${e.id} ${
                               e.querySelector('.menu')
-                                  ? e.firstChild.textContent + e.childNodes[1].textContent + e.childNodes[2].textContent
+                                  ? [...e.childNodes].slice(0, 3).map((n) => n.textContent).join('')
                                   : e.textContent}${
-                              e.querySelector('u') ? ` _${e.querySelector('u').textContent}` : ''}`));
+                              e.querySelector('u') ? ` _${e.querySelector('u')?.textContent}` : ''}`));
     assert.deepEqual(entries, [
         'IDM_File ファイル(F) _F',
         'IDM_Sunpou 寸法を表示(D) _D',
@@ -113,10 +114,10 @@ test('the menu bar carries the captions, mnemonics and separators', () => withPa
     ]);
     // Escape closes the menu and gives the focus back.
     await page.keyboard.press('Alt+h');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'IDM_Atention');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'IDM_Atention');
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'HScroll1');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'HScroll1');
     assert.equal(await page.locator('#IDM_Help').getAttribute('aria-expanded'), 'false');
 }));
 

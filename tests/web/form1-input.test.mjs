@@ -1,3 +1,4 @@
+// @ts-check
 // The main window's input in headless Chromium: a press belongs to where it began, the page's
 // listeners leave no console message in a wheel storm during a move, keys given during a move wait
 // for its end, and the keyboard focus comes back to its control after a window.
@@ -20,7 +21,7 @@ import {
 
 const { black, white } = colours;
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 async function centre(page, selector)
@@ -177,6 +178,6 @@ test('after a window closes the keyboard focus is back on the control that had i
             await page.click(closeClick);
         await page.locator(`#${window}`).waitFor({ state: 'detached' });
         await page.locator('#Form1:not([inert])').waitFor();
-        assert.equal(await page.evaluate(() => document.activeElement.id), focus, how);
+        assert.equal(await page.evaluate(() => document.activeElement?.id), focus, how);
     }
 }));

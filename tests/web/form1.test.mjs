@@ -1,3 +1,4 @@
+// @ts-check
 // The main window in headless Chromium, from file://, with every request refused. Points are
 // board twips worked out by hand from the start geometry (centre 1800, 3500; radius 1500):
 // a sector's middle at 0.6 R = 900 twips from the centre, a row sector 900 twips from its tip.
@@ -23,7 +24,7 @@ import {
 
 const { black, white, red, lightBlue } = colours;
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 // [x, y] twips → colour, for the canvas and for a screenshot of the board.
@@ -75,7 +76,7 @@ test('the first circle: three sectors, red, red, light blue, on black', () => wi
     await expectColours(page, circleOf3, 'first-circle');
     assert.equal(await text(page, 'Label1'), '3');
     assert.equal(await text(page, 'Label3'), '通常移動');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'HScroll1');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'HScroll1');
     assert.equal(await boardLabel(page), '円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）');
     assert.equal(await page.title(), '算数「図解」　byR.Hollin');
 }));
@@ -180,7 +181,7 @@ test('a left drag writes white dots, a right drag rubs them out, nothing lands u
             true);
         // The circle is still there, and the keyboard focus stayed on the sector scroll bar.
         await expectColours(page, circleOf3);
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'HScroll1');
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'HScroll1');
     }));
 
 // The labels let the pointer through to the board, but only the board is written on: a drag

@@ -1,3 +1,4 @@
+// @ts-check
 // Served over HTTP (here by a small server of the test's own on 127.0.0.1), the page installs its
 // service worker and lists its manifest; with the server gone and the browser offline, a reload
 // still starts the program; its own policy allows the worker and the manifest, and nothing breaks it.
@@ -22,7 +23,8 @@ test('served over HTTP it is an installable app that starts again with the netwo
         await page.waitForFunction(
             () => navigator.serviceWorker && navigator.serviceWorker.controller, null, { timeout: 30000 });
         // The page itself may fetch nothing; the test reads the manifest it names.
-        const href = await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
+        const href = await page.evaluate(
+            () => /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="manifest"]')).href);
         const manifest = await (await fetch(href)).json();
         assert.equal(manifest.start_url, 'sansu-zukai.html');
         assert.equal(manifest.display, 'standalone');

@@ -1,3 +1,4 @@
+// @ts-check
 // The page's pacing loop without a browser: a fake clock whose display refreshes every 10 ms,
 // figures that take as long to draw as the test says, and the moments each figure was shown.
 import assert from 'node:assert/strict';

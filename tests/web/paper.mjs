@@ -1,3 +1,4 @@
+// @ts-check
 // A print of the page on paper, read through poppler: its pages, its text, and the base figure
 // measured on the first page at 300 dpi. The base figure: centre 4000, 3500 and radius 3000 twips
 // from the printable top left (10 mm margins), so on A4 the circle spans 105.83 mm from x 27.64 mm,
@@ -11,7 +12,8 @@ const dpi = 300;
 const mm = (px) => px / dpi * 25.4;
 const px = (millimetres) => millimetres / 25.4 * dpi;
 
-export const pageCount = (pdf) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], {encoding: 'utf8'}))[1]);
+export const pageCount
+    = (pdf) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], {encoding: 'utf8'}))?.[1]);
 export const pdfText = (pdf) => execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], {encoding: 'utf8'});
 
 // The first page as RGB pixels (a binary PPM from pdftoppm).
@@ -19,7 +21,8 @@ function firstPage(pdf, dir)
 {
     execFileSync('pdftoppm', ['-r', String(dpi), '-f', '1', '-l', '1', '-singlefile', pdf, join(dir, 'page')]);
     const ppm = readFileSync(join(dir, 'page.ppm'));
-    const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.subarray(0, 32).toString('latin1'));
+    const header
+        = /** @type {RegExpExecArray} */ (/^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.subarray(0, 32).toString('latin1')));
     const [width, height] = [Number(header[1]), Number(header[2])];
     const data = ppm.subarray(header[0].length);
     const at = (x, y) => {
@@ -29,7 +32,7 @@ function firstPage(pdf, dir)
     return { width, height, data, at };
 }
 
-const dark = ([r]) => r < 128;
+const dark = (/** @type {number[]} */[r]) => r < 128;
 
 // The base figure of three sectors, alone on the first page: black on white, to size, in place.
 export function assertBaseFigure(pdf, dir)

@@ -1,3 +1,4 @@
+// @ts-check
 // The page's Content-Security-Policy, in the file itself: nothing but its own inline scripts and
 // styles runs, nothing is fetched or sent. Every other test of the page (through withPage) fails
 // on any breach of it; this one reads the policy and shows that the browser enforces it.
@@ -8,7 +9,7 @@ import {after, before, test} from 'node:test';
 
 import {closeBrowser, launch, openPage, pageFile, violations} from './support.mjs';
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 const html = readFileSync(pageFile, 'utf8');
@@ -17,7 +18,7 @@ function policyOfFile()
 {
     const meta = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
     assert.ok(meta, 'the file has no Content-Security-Policy');
-    assert.ok(meta.index < html.indexOf('<script') && meta.index < html.indexOf('<style'),
+    assert.ok(Number(meta.index) < html.indexOf('<script') && Number(meta.index) < html.indexOf('<style'),
         'the policy comes after a script or style');
     return new Map(meta[1].split('; ').map((directive) => {
         const [name, ...sources] = directive.split(' ');

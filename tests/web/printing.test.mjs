@@ -1,3 +1,4 @@
+// @ts-check
 // Printing in the browser: what window.print() would print, as Chromium's own PDF of the page in
 // print media, read by poppler (paper.mjs: where the base figure lies on A4). A viewer's print:
 // its text as it stands, wrapped, over as many pages as it needs.
@@ -10,7 +11,7 @@ import {after, before, test} from 'node:test';
 import {assertBaseFigure, pageCount, pdfText} from './paper.mjs';
 import {closeBrowser, launch, withPage} from './support.mjs';
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 // The print dialog itself is the browser's: here only that it was asked for is counted.

@@ -1,3 +1,4 @@
+// @ts-check
 // Shared by the browser tests: Debian's Chromium, headless, through playwright-core; the page
 // loaded from file:// with every request that is not the page itself refused and counted.
 import assert from 'node:assert/strict';
@@ -67,7 +68,7 @@ export function startXvfb(started)
     started.push(xvfb);
     return new Promise((resolve, reject) => {
         let text = '';
-        xvfb.stdio[3].on('data', (chunk) => {
+        xvfb.stdio[3]?.on('data', (chunk) => {
             text += chunk;
             if (text.includes('\n'))
                 resolve(`:${text.trim()}`);
@@ -79,6 +80,7 @@ export function startXvfb(started)
 let browser = null;
 
 // Headless, or with `display` a real browser window on that X display.
+/** @param {{ display?: string | null }} [options] */
 export async function launch({display = null} = {})
 {
     if (!existsSync(pageFile))
@@ -120,6 +122,10 @@ export const violations = (page) => page.evaluate(() => globalThis.sansuViolatio
 // at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
 // the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
 // fits its viewport); `hasTouch` makes a touch screen.
+/**
+ * @param {{ deviceScaleFactor?: number, width?: number, height?: number, beforeLoad?: (() => void) | null,
+ *     waitForBoard?: boolean, title?: boolean, scale?: string | null, hasTouch?: boolean }} [options]
+ */
 export async function openPage({
     deviceScaleFactor = 1,
     width = 1024,
@@ -190,7 +196,7 @@ export function boardLabel(page)
 export async function waitForBoardLabel(page, pattern, timeout = 60000)
 {
     await page.waitForFunction(
-        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('boardStatus').textContent),
+        ([source, flags]) => new RegExp(source, flags).test(document.getElementById('boardStatus')?.textContent ?? ''),
         [pattern.source, pattern.flags], { timeout });
 }
 
@@ -199,10 +205,13 @@ export async function waitForBoardLabel(page, pattern, timeout = 60000)
 // canvas can have the size the page gave it before the layout (a new page, a new viewport).
 export function boardSettled(page)
 {
-    return page.evaluate(() => new Promise((done) => new ResizeObserver((entries, observer) => {
-        observer.disconnect();
-        done();
-    }).observe(document.getElementById('board'))));
+    return page.evaluate(() => new Promise((done) => {
+        const board = /** @type {HTMLElement} */ (document.getElementById('board'));
+        new ResizeObserver((entries, observer) => {
+            observer.disconnect();
+            done(undefined);
+        }).observe(board);
+    }));
 }
 
 // A move has begun and is still being shown.
@@ -217,14 +226,14 @@ export const moving = /^並べかえの途中$/;
 // as text.
 export function shownBoard()
 {
-    const board = document.getElementById('board');
+    const board = /** @type {HTMLElement} */ (document.getElementById('board'));
     const tiles = [...board.querySelectorAll('canvas')];
     const width = Math.max(...tiles.map((t) => Number(t.dataset.x) + t.width));
     const height = Math.max(...tiles.map((t) => Number(t.dataset.y) + t.height));
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    const context = canvas.getContext('2d', { willReadFrequently: true });
+    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { willReadFrequently: true }));
     for (const t of tiles)
         context.drawImage(t, Number(t.dataset.x), Number(t.dataset.y));
     return { width, height, scale: width * (board.currentCSSZoom || 1) / board.getBoundingClientRect().width, context };
@@ -262,7 +271,7 @@ export function canvasRow(page, y)
 export function waitForBoardWidth(page, width = null)
 {
     return page.waitForFunction((width) => {
-        const board = document.getElementById('board');
+        const board = /** @type {HTMLElement} */ (document.getElementById('board'));
         const tiles = [...board.querySelectorAll('canvas')];
         const shown = Math.max(...tiles.map((t) => Number(t.dataset.x) + t.width));
         return shown === (width ?? Math.round(board.getBoundingClientRect().width * window.devicePixelRatio));
@@ -277,30 +286,39 @@ export function boardSize(page)
 
 // Colours of a screenshot of the board (decoded by the browser itself) at points given in
 // twips, and whole device-pixel rows at given y twips: { points, rows, scale }.
+/**
+ * @param {import('playwright-core').Page} page
+ * @param {{ points?: number[][], rows?: number[], name?: string }} [what]
+ */
 export async function screenshotColours(page, {points = [], rows = [], name} = {})
 {
-    const box = await page.locator('#board').boundingBox();
+    const box = /** @type {{ x: number, y: number, width: number, height: number }} */ (
+        await page.locator('#board').boundingBox());
     const png = await page.screenshot({ clip: box, scale: 'device' });
     if (name)
         await saveScreenshot(page, name);
-    return page.evaluate(async ([base64, cssWidth, points, rows, twipsPerPixel]) => {
-        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext('2d');
-        context.drawImage(bitmap, 0, 0);
-        const scale = bitmap.width / cssWidth;
-        const pixel = (twips) => Math.floor(twips / twipsPerPixel * scale);
-        const colour = (d, i) => [d[i], d[i + 1], d[i + 2]];
-        return {
-            scale,
-            points: points.map(([x, y]) => colour(context.getImageData(pixel(x), pixel(y), 1, 1).data, 0)),
-            rows: rows.map((y) => {
-                const d = context.getImageData(0, pixel(y), bitmap.width, 1).data;
-                return Array.from({ length: bitmap.width }, (_, i) => colour(d, i * 4));
-            }),
-        };
-    }, [png.toString('base64'), box.width, points, rows, twipsPerPixel]);
+    return page.evaluate(
+        async ([base64, cssWidth, points, rows, twipsPerPixel]) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
+            context.drawImage(bitmap, 0, 0);
+            const scale = bitmap.width / cssWidth;
+            const pixel = (twips) => Math.floor(twips / twipsPerPixel * scale);
+            const colour = (d, i) => [d[i], d[i + 1], d[i + 2]];
+            return {
+                scale,
+                points: points.map(([x, y]) => colour(context.getImageData(pixel(x), pixel(y), 1, 1).data, 0)),
+                rows: rows.map((y) => {
+                    const d = context.getImageData(0, pixel(y), bitmap.width, 1).data;
+                    return Array.from({ length: bitmap.width }, (_, i) => colour(d, i * 4));
+                }),
+            };
+        },
+        /** @type {[string, number, number[][], number[], number]} */ ([
+            png.toString('base64'), box.width, points, rows, twipsPerPixel
+        ]));
 }
 
 // Moves the pointer to a board point given in twips (CSS pixels of the page).
@@ -334,7 +352,7 @@ export function serve()
     const root = dirname(pageFile);
     const served = [];
     const server = createServer(async (request, response) => {
-        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        const path = normalize(decodeURIComponent(new URL(request.url || '/', 'http://x').pathname));
         served.push(path);
         try {
             const body = await readFile(join(root, path));
@@ -345,8 +363,10 @@ export function serve()
             response.end();
         }
     });
-    return new Promise(
-        (resolve) => server.listen(0, '127.0.0.1',
-            () => resolve(
-                { server, served, url: `http://127.0.0.1:${server.address().port}/${pageFile.split('/').pop()}` })));
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+        server,
+        served,
+        url: `http://127.0.0.1:${/** @type {import('node:net').AddressInfo} */ (server.address()).port}/${
+            pageFile.split('/').pop()}`
+    })));
 }

@@ -1,3 +1,4 @@
+// @ts-check
 // Every fixed text of every window is shown whole with the page's fonts: no label, button or
 // caption is cut by its box (the same steps run in WebKit and Firefox, in engines.test.mjs).
 import assert from 'node:assert/strict';
@@ -6,7 +7,7 @@ import {after, before, test} from 'node:test';
 import {measureEveryWindow, ruleLines, shownLines, titleCut} from './fit.mjs';
 import {closeBrowser, launch, waitForBoardLabel, withPage} from './support.mjs';
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 // At the design's size, and fitted to a projector's 1920 × 1080 (z = 2.25).

@@ -1,3 +1,4 @@
+// @ts-check
 // The page's other windows in headless Chromium, from file:// with every request refused: the
 // title, the exit, every window opened from its menu item with the keyboard (caption and
 // accessible name, modality, texts, rectangles as designed in twips), the colour dialog, the
@@ -26,7 +27,7 @@ const { black, white, red, lightBlue } = colours;
 const green = [0, 255, 0];
 const circleOf3 = /^円を 3 等分した図（上半分 2 こ 赤、下半分 1 こ 水色）$/;
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 const pixels = ([left, top, width, height]) => [left, top, width, height].map((t) => t / twipsPerPixel);
@@ -42,7 +43,7 @@ function assertRect(actual, twips, what)
 function windowFacts(page, id)
 {
     return page.evaluate((id) => {
-        const dialog = document.getElementById(id);
+        const dialog = /** @type {HTMLDialogElement} */ (document.getElementById(id));
         if (!dialog)
             return null;
         const box = (e) => {
@@ -50,8 +51,8 @@ function windowFacts(page, id)
             return [r.left, r.top, r.width, r.height];
         };
         const controls = {};
-        for (const e of dialog.querySelectorAll('[data-name]')) {
-            const [x, y] = box(e.parentElement.closest('.group') || dialog.querySelector('.client'));
+        for (const e of dialog.querySelectorAll(/** @type {'textarea'} */ ('[data-name]'))) {
+            const [x, y] = box(e.parentElement?.closest('.group') || dialog.querySelector('.client'));
             const [left, top, width, height] = box(e);
             controls[e.dataset.name] = {
                 text: e.tagName === 'TEXTAREA' ? e.value : e.textContent,
@@ -65,7 +66,9 @@ function windowFacts(page, id)
             modal: dialog.matches(':modal'),
             rect: box(dialog),
             caption: caption ? caption.textContent : null,
-            focus: dialog.contains(document.activeElement) ? (document.activeElement.dataset.name || '') : null,
+            focus: dialog.contains(document.activeElement)
+                ? (/** @type {HTMLElement} */ (document.activeElement).dataset.name || '')
+                : null,
             controls,
         };
     }, id);
@@ -107,6 +110,18 @@ const hintText = '等分数を多くしたときは、スピードを速くす�
 // The page is 1024 x 720 CSS pixels: a maximised viewer covers it.
 const page1024x720 = [0, 0, 1024 * 15, 720 * 15];
 
+/**
+ * @typedef {object} WindowCase
+ * @property {string} id
+ * @property {string[]} keys
+ * @property {string} caption
+ * @property {number[]} rect
+ * @property {string} focus
+ * @property {string[]} [tabs]
+ * @property {boolean} [viewer]
+ * @property {(string | number[] | null)[][]} controls
+ */
+/** @type {WindowCase[]} */
 const windows = [
     {
         id: 'Syuryo',
@@ -313,12 +328,12 @@ test('the title first, then the main window about two seconds later, the title g
         await page.locator('#Form2').waitFor();
         assert.equal(await page.locator('#Form1').isHidden(), true, 'the main window waits');
         const title = await page.evaluate(() => {
-            const form = document.getElementById('Form2');
+            const form = /** @type {HTMLElement} */ (document.getElementById('Form2'));
             const r = form.getBoundingClientRect();
             const labels = {};
-            for (const e of form.querySelectorAll('[data-name]'))
+            for (const e of form.querySelectorAll(/** @type {'div'} */ ('[data-name]')))
                 labels[e.dataset.name] = e.textContent;
-            const image = form.querySelector('img');
+            const image = /** @type {HTMLImageElement} */ (form.querySelector('img'));
             return {
                 rect: [r.left, r.top, r.width, r.height],
                 background: getComputedStyle(form).backgroundColor,
@@ -345,7 +360,7 @@ test('the title first, then the main window about two seconds later, the title g
         assert.ok(waited >= 1950 && waited < 5000, `the main window came ${waited} ms after the title`);
         assert.equal(await page.locator('#Form2').count(), 0, 'the title is gone');
         await page.waitForFunction(
-            () => /^円を 3 等分した図/.test(document.getElementById('boardStatus').textContent));
+            () => /^円を 3 等分した図/.test(document.getElementById('boardStatus')?.textContent ?? ''));
         assert.deepEqual(session.requests, []);
         assert.deepEqual(session.errors.map(String), []);
     } finally {
@@ -427,9 +442,11 @@ test('"ｷｬﾝｾﾙ" and closing the confirmation return to the main window w
 
 // Colours as the board shows them: [x, y] twips of sector middles of the start circle.
 const sectorMiddles = [[2250, 2720], [900, 3500], [2250, 4280]];
-const swatchColours = (page) => page.evaluate(() => Object.fromEntries([
-    'Label7', 'Label8', 'Label2', 'Label9', 'Label10', 'Label5', 'Label3', 'Label6'
-].map((name) => [name, getComputedStyle(document.querySelector(`#KelvaOPT [data-name="${name}"]`)).backgroundColor])));
+const swatchColours = (page) => page.evaluate(
+    () => Object.fromEntries(['Label7', 'Label8', 'Label2', 'Label9', 'Label10', 'Label5', 'Label3', 'Label6'].map(
+        (name) => [name,
+            getComputedStyle(/** @type {Element} */ (document.querySelector(`#KelvaOPT [data-name="${name}"]`)))
+                .backgroundColor])));
 
 // A pick in the browser's colour picker arrives as the input's new value and its change event.
 async function pick(page, button, colour)
@@ -680,7 +697,8 @@ test('the purpose text breaks into its designed lines of 18 full-width character
     const png = await page.screenshot({ clip: box });
     const cells = await page.evaluate(async (base64) => {
         const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))]));
-        const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        const context = /** @type {OffscreenCanvasRenderingContext2D} */ (
+            new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d'));
         context.drawImage(bitmap, 0, 0);
         const inked = (column, line) => {
             const d = context.getImageData(4 + 16 * column, 4 + 18 * line, 16, 18).data;

@@ -1,3 +1,4 @@
+// @ts-check
 // The page fitted to its viewport, in headless Chromium: the whole design scaled by
 // z = min(width / 640, height / 480) of the viewport in CSS pixels. Everything is read from
 // screenshots (what is on the screen), in CSS pixels of the viewport; the design's own numbers
@@ -19,7 +20,7 @@ import {
     withPage
 } from './support.mjs';
 
-before(launch);
+before(() => launch());
 after(closeBrowser);
 
 const sizes = [
@@ -52,7 +53,7 @@ async function look(base64, probe, arg)
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
+    const context = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
     context.drawImage(bitmap, 0, 0);
     const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
     const ratio = bitmap.width / window.innerWidth;
@@ -75,8 +76,8 @@ function shownControls(page)
 {
     return page.evaluate(
         () =>
-            [...document.querySelectorAll(
-                 'button, textarea, input:not([type="color"]), [role="slider"], [role="button"], [role="menuitem"], .label')]
+            [...document.querySelectorAll(/** @type {'div'} */ (
+                 'button, textarea, input:not([type="color"]), [role="slider"], [role="button"], [role="menuitem"], .label'))]
                 .filter((e) => e.checkVisibility())
                 .map((e) => {
                     const r = e.getBoundingClientRect();
@@ -375,8 +376,9 @@ function smallTargets(page, windowId)
             return Boolean(hit) && element.contains(hit);
         };
         const small = [];
-        const targets = document.getElementById(windowId).querySelectorAll(
-            'button, [role="button"], .scrollbar .arrow, .scrollbar .thumb');
+        const targets = /** @type {HTMLElement} */ (document.getElementById(windowId))
+                            .querySelectorAll(
+                                /** @type {'div'} */ ('button, [role="button"], .scrollbar .arrow, .scrollbar .thumb'));
         for (const element of [...targets].filter((e) => e.checkVisibility())) {
             const r = element.getBoundingClientRect();
             const cx = Math.floor((r.left + r.right) / 2), cy = Math.floor((r.top + r.bottom) / 2);
@@ -422,7 +424,7 @@ function touchAreas(page, windowId)
         };
         // A pixel in from the edges: the corners are rounded, and neighbours' boxes meet within a
         // pixel where the zoom rounds their edges.
-        const whole = (element, [left, top, right, bottom]) => {
+        const whole = (element, /** @type {number[]} */[left, top, right, bottom]) => {
             for (let x = left + 1; x <= right - 1; x += Math.min(2, (right - left - 2) / 4))
                 for (let y = top + 1; y <= bottom - 1; y += Math.min(2, (bottom - top - 2) / 4))
                     if (!reaches(element, x, y))
@@ -431,7 +433,8 @@ function touchAreas(page, windowId)
         };
         const selector
             = 'button, [role="button"], [role="menuitem"], [role="slider"] .arrow, [role="slider"] .track, textarea';
-        return [...document.getElementById(windowId).querySelectorAll(selector)]
+        return [...(/** @type {HTMLElement} */ (document.getElementById(windowId)))
+                    .querySelectorAll(/** @type {'div'} */ (selector))]
             .filter((e) => e.checkVisibility())
             .map((element) => {
                 const r = element.getBoundingClientRect();
@@ -475,9 +478,10 @@ function touchFaults(what, areas)
 {
     const slack = 1;
     const size = ([l, t, r, b]) => [r - l, b - t];
-    const centre = ([l, t, r, b]) => [(l + r) / 2, (t + b) / 2];
+    const centre = (/** @type {number[]} */[l, t, r, b]) => [(l + r) / 2, (t + b) / 2];
     const large = (a) => size(a.area).every((s) => s >= 24 - slack);
-    const distanceTo = ([x, y], [l, t, r, b]) => Math.hypot(Math.max(l - x, 0, x - r), Math.max(t - y, 0, y - b));
+    const distanceTo = (/** @type {number[]} */[x, y], /** @type {number[]} */[l, t, r, b]) => Math.hypot(
+        Math.max(l - x, 0, x - r), Math.max(t - y, 0, y - b));
     const spaced = (a) => areas.every((b) => b === a
             || (distanceTo(centre(a.area), b.area) >= 12 - slack
                 && (large(b) || Math.hypot(...centre(a.area).map((v, i) => v - centre(b.area)[i])) >= 24 - slack)));
@@ -530,9 +534,10 @@ for (const { width, height, cannot } of sizes258) {
 test('fitted to 1920 × 1080 the title\'s picture is the finely drawn one, shown at 100 × z', async () => {
     await withPage({ width: 1920, height: 1080, scale: null, waitForBoard: false, title: true }, async (page) => {
         await page.locator('#Form2 img').waitFor();
-        await page.waitForFunction(() => document.querySelector('#Form2 img').complete);
+        await page.waitForFunction(
+            () => /** @type {HTMLImageElement} */ (document.querySelector('#Form2 img')).complete);
         const picture = await page.evaluate(() => {
-            const image = document.querySelector('#Form2 img');
+            const image = /** @type {HTMLImageElement} */ (document.querySelector('#Form2 img'));
             const box = image.getBoundingClientRect();
             return {
                 fine: image.src === `data:image/png;base64,${SANSU_ASSETS['title-4x.png']}`,

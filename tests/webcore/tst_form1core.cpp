@@ -26,7 +26,6 @@ char* page_input(int size);
 int form1_keyEndsProgram(int shift, int ctrl, int alt);
 double board_figureCount();
 const char* design_json();
-const char* documents_json();
 double form1_zoom(double width, double height, const char* asked, int length);
 }
 
@@ -251,17 +250,6 @@ private slots:
         QCOMPARE(form1["keyboardOrder"].toArray(),
             (QJsonArray { "HScroll1", "HScroll2", "Command1", "Command2", "Command3" }));
         QCOMPARE(windowOf(design, "Sousa")["fileName"].toString(), QString("Sousa.txt"));
-    }
-
-    void documentsJson()
-    {
-        QJsonParseError error;
-        const QJsonObject rules = QJsonDocument::fromJson(QByteArray(documents_json()), &error).object();
-        QCOMPARE(error.error, QJsonParseError::NoError);
-        QCOMPARE(rules["sizeLimit"].toInt(), 31000);
-        QCOMPARE(rules["endOfFile"].toInt(), 26);
-        QCOMPARE(rules["tooLarge"].toString(), QString("ファイルが大きすぎます。終了します。"));
-        QCOMPARE(rules["missing"].toString(), QString("ファイル「%1」が見つかりません。"));
     }
 
     // The address's ?scale=F as the page hands it over, its bytes as they stand: a factor the

@@ -6,6 +6,7 @@ import {WindowStack} from './modalwindow.js';
 /** @typedef {import('./layout.js').Layout} Layout */
 /** @typedef {import('./layout.js').Rect} Rect */
 /** @typedef {import('./design.js').ControlDesign} ControlDesign */
+/** @typedef {import('./design.js').FontDesign} FontDesign */
 /** @typedef {import('./design.js').WindowDesign} WindowDesign */
 /** @typedef {import('./design.js').PageTexts} PageTexts */
 
@@ -69,21 +70,20 @@ export class Ui {
      * @param {HTMLElement} parent
      * @param {ControlDesign} c
      * @param {'name' | 'id'} [naming]
+     * @param {FontDesign | null} [windowFont] the font of the controls that set none
      * @returns {HTMLElement}
      */
-    control(parent, c, naming = 'name')
+    control(parent, c, naming = 'name', windowFont = null)
     {
         /** @type {Partial<CSSStyleDeclaration>} */
-        const style = {};
+        const style = fontStyle(c.font || windowFont, c.kind === 'label' || c.kind === 'textbox');
         if (c.background)
             style.background = c.background;
         if (c.textColour)
             style.color = c.textColour;
-        // The design's font and wrapping, as the stylesheets set them for the page's faces.
-        const classes = [c.wraps ? 'wrapped' : '', c.font?.face === 'System' ? 'system-font' : ''];
         /** @type {ElementOptions} */
         const options = { [naming]: c.name, rect: c.rect, style };
-        const classed = (/** @type {string} */ own) => [own, ...classes].filter(Boolean).join(' ');
+        const classed = (/** @type {string} */ own) => (c.wraps ? `${own} wrapped` : own);
         switch (c.kind) {
         case 'button': {
             const b = this.create('button', {...options, text: c.text }, parent);
@@ -112,8 +112,8 @@ export class Ui {
             return this.create('div',
                 {...options, attributes: { role: 'button', tabindex: '0', 'aria-label': c.accessibleName } }, parent);
         case 'scrollbar':
-            return this.create(
-                'div', {...options, className: 'scrollbar', attributes: { 'aria-label': c.accessibleName } }, parent);
+            // Named by the labels the design links to it (`labelBuddies`).
+            return this.create('div', {...options, className: 'scrollbar' }, parent);
         default: {
             if (!c.accessibleName)
                 return this.create('div', {...options, className: classed('label'), text: c.text }, parent);
@@ -155,12 +155,53 @@ export class Ui {
         };
         addLines(client, '');
         for (const c of design.controls) {
-            made[c.name] = this.control(c.parent ? made[c.parent] : client, c, naming);
+            made[c.name] = this.control(c.parent ? made[c.parent] : client, c, naming, design.font);
             if (c.kind === 'group')
                 addLines(made[c.name], c.name);
         }
         return made;
     }
+}
+
+/**
+ * Each control the design's labels name (its buddies, a scroll bar beside its caption) is named by
+ * the first of them, its caption (the desktop reads them all as what labels it).
+ * @param {WindowDesign} design
+ * @param {(name: string) => HTMLElement} element a control of the window by its name
+ */
+export function labelBuddies(design, element)
+{
+    for (const c of design.controls) {
+        const buddy = c.buddy && element(c.buddy);
+        if (buddy && !buddy.hasAttribute('aria-labelledby')) {
+            const label = element(c.name);
+            label.id ||= `${design.name}-${c.name}`;
+            buddy.setAttribute('aria-labelledby', label.id);
+        }
+    }
+}
+
+/**
+ * The design's font as the page sets it: its size and weight, and for a text its line height and
+ * letter spacing; nothing where the design sets none (the stylesheets' then).
+ * @param {FontDesign | null} font
+ * @param {boolean} text a label or text box
+ * @returns {Partial<CSSStyleDeclaration>}
+ */
+function fontStyle(font, text)
+{
+    if (!font)
+        return {};
+    const { pixels, lineHeight, letterSpacing } = font.page;
+    /** @type {Partial<CSSStyleDeclaration>} */
+    const style = { fontSize: pixels || font.pixels ? `${pixels || font.pixels}px` : `${font.points}pt` };
+    if (font.bold)
+        style.fontWeight = 'bold';
+    if (text && lineHeight)
+        style.lineHeight = `${lineHeight}px`;
+    if (text && letterSpacing)
+        style.letterSpacing = `${letterSpacing}px`;
+    return style;
 }
 
 /**

@@ -7,12 +7,15 @@
 /** @typedef {import('./layout.js').Rect} Rect */
 
 /**
- * A face the design sets: "System" or a named face, in points, or a size in pixels.
+ * A face the design sets: "System" or a named face, in points, or a size in pixels; and how the
+ * page sets it in its own faces, in CSS pixels (0: the points or pixels, the stylesheet's line
+ * height and letter spacing).
  * @typedef {object} FontDesign
  * @property {string} face
  * @property {number} points
  * @property {boolean} bold
  * @property {number} pixels
+ * @property {{ pixels: number, lineHeight: number, letterSpacing: number }} page
  */
 
 /**

@@ -5,6 +5,7 @@
 // module's. The menus, the keyboard order, the held input and the end are objects of their own.
 import {AccessibleNames} from './accessiblenames.js';
 import {Board} from './board.js';
+import {labelBuddies} from './controls.js';
 import {byId} from './dom.js';
 import {FocusCycle} from './focuscycle.js';
 import {Form1Menus} from './form1menus.js';
@@ -68,6 +69,7 @@ export class Form1 {
             if (c.kind !== 'picture')
                 ui.control(client, c, 'id');
         }
+        labelBuddies(d, byId);
         byId('Label3').setAttribute('aria-live', 'polite');
         const names = new AccessibleNames(design);
         const board = byId('board');

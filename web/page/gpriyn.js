@@ -4,11 +4,14 @@ import {ModalWindow} from './modalwindow.js';
 
 /** @typedef {import('./windows.js').WindowContext} WindowContext */
 
+// The design's window it realises.
+export const realises = 'GPriYN';
+
 /** @param {WindowContext} context */
-export function GPriYN(context)
+export function open(context)
 {
     const { core, design, printPage, tellUser, ui } = context;
-    const d = design.window('GPriYN');
+    const d = design.window(realises);
     const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
     const { Command1: ok, Command2: cancel } = ui.controls(w.client, d);
     ok.addEventListener('click', async () => {

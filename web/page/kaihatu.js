@@ -7,11 +7,14 @@ import {viewer} from './viewer.js';
 
 /** @typedef {import('./windows.js').WindowContext} WindowContext */
 
+// The design's window it realises.
+export const realises = 'Kaihatu';
+
 /** @param {WindowContext} context */
-export function Kaihatu(context)
+export function open(context)
 {
     const { ui, design } = context;
-    const d = design.window('Kaihatu');
+    const d = design.window(realises);
     const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
     w.dialog.style.background = `${d.background} url("${picture('paper.png')}") no-repeat left top`;
     const controls = ui.controls(w.client, d);

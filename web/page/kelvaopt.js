@@ -7,11 +7,14 @@ import {ModalWindow} from './modalwindow.js';
 
 /** @typedef {import('./windows.js').WindowContext} WindowContext */
 
+// The design's window it realises.
+export const realises = 'KelvaOPT';
+
 /** @param {WindowContext} context */
-export function KelvaOPT(context)
+export function open(context)
 {
     const { core, ui, design } = context;
-    const d = design.window('KelvaOPT');
+    const d = design.window(realises);
     const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
     const controls = ui.controls(w.client, d);
     breakAtLongGaps(ui, controls.Label15);

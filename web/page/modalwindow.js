@@ -70,7 +70,6 @@ export class WindowStack {
  * @property {boolean} [frameless]
  * @property {boolean} [maximised]
  * @property {string[]} [keyboardOrder] the controls' names in the keyboard order
- * @property {{ face: string } | null} [font] "System" sets the program's bold UI face for the whole window
  */
 
 /**
@@ -97,8 +96,7 @@ export class ModalWindow {
         background = null,
         frameless = false,
         maximised = false,
-        keyboardOrder,
-        font = null
+        keyboardOrder
     },
         { closeBox = false, escape = false, className = '' } = {})
     {
@@ -130,8 +128,7 @@ export class ModalWindow {
                 box.addEventListener('click', () => this.onClose());
             }
         }
-        this.client
-            = ui.create('div', { className: `client${font?.face === 'System' ? ' system-font' : ''}` }, this.dialog);
+        this.client = ui.create('div', { className: 'client' }, this.dialog);
         this.onClose = () => this.close();
         this.escape = escape;
         // The browser's own Esc (cancel) is never let through (see the keys above). Should the
@@ -189,4 +186,20 @@ export class ModalWindow {
         this.dialog.remove();
         this.resolve();
     }
+}
+
+/**
+ * A notice: its design's window with a close box, closed by Esc or its "ｷｬﾝｾﾙ" (Command1);
+ * `prepare` sets its controls up before it shows. Resolved when it closes.
+ * @param {Ui} ui
+ * @param {import('./design.js').WindowDesign} design
+ * @param {(controls: Record<string, HTMLElement>) => void} [prepare]
+ */
+export function showNotice(ui, design, prepare)
+{
+    const w = new ModalWindow(ui, design, { closeBox: true, escape: true });
+    const controls = ui.controls(w.client, design);
+    prepare?.(controls);
+    controls.Command1.addEventListener('click', () => w.close());
+    return w.show();
 }

@@ -1,17 +1,15 @@
 // @ts-check
 // The purpose of the program.
-import {ModalWindow} from './modalwindow.js';
+import {showNotice} from './modalwindow.js';
 
 /** @typedef {import('./windows.js').WindowContext} WindowContext */
 
+// The design's window it realises.
+export const realises = 'Mokuteki';
+
 /** @param {WindowContext} context */
-export function Mokuteki(context)
+export function open(context)
 {
-    const { ui, design } = context;
-    const d = design.window('Mokuteki');
-    const w = new ModalWindow(ui, d, { closeBox: true, escape: true });
-    const controls = ui.controls(w.client, d);
-    /** @type {HTMLTextAreaElement} */ (controls.Text1).setSelectionRange(0, 0);
-    controls.Command1.addEventListener('click', () => w.close());
-    return w.show();
+    return showNotice(context.ui, context.design.window(realises),
+        (controls) => /** @type {HTMLTextAreaElement} */ (controls.Text1).setSelectionRange(0, 0));
 }

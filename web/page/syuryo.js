@@ -6,14 +6,17 @@ import {ModalWindow} from './modalwindow.js';
 /** @typedef {import('./windows.js').WindowContext} WindowContext */
 /** @typedef {import('./windows.js').Program} Program */
 
+// The design's window it realises.
+export const realises = 'Syuryo';
+
 /**
  * @param {WindowContext} context
  * @param {Program} program
  */
-export function Syuryo(context, program)
+export function open(context, program)
 {
     const { ui, design } = context;
-    const d = design.window('Syuryo');
+    const d = design.window(realises);
     const w = new ModalWindow(ui, d, { closeBox: true });
     const { Command1: ok, Command2: cancel } = ui.controls(w.client, d);
     cancel.addEventListener('click', () => w.close());

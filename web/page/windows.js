@@ -2,14 +2,14 @@
 // Every window of the program besides the main window and the title, by name: each is its
 // design (from the module) plus what it does, in a module of its own; a window of the design
 // with a document is a document viewer.
-import {GPriYN} from './gpriyn.js';
-import {help1} from './help1.js';
-import {Kaihatu} from './kaihatu.js';
-import {KelvaOPT} from './kelvaopt.js';
+import * as gpriyn from './gpriyn.js';
+import * as help1 from './help1.js';
+import * as kaihatu from './kaihatu.js';
+import * as kelvaopt from './kelvaopt.js';
 import {tell} from './messagebox.js';
-import {Mokuteki} from './mokuteki.js';
+import * as mokuteki from './mokuteki.js';
 import {PrintPage} from './printpage.js';
-import {Syuryo} from './syuryo.js';
+import * as syuryo from './syuryo.js';
 import {viewer} from './viewer.js';
 
 /** @typedef {import('./core.js').Core} Core */
@@ -54,12 +54,46 @@ export function createWindows(core, ui, design)
         printPage: new PrintPage(),
         tellUser: (text) => tell(ui, design.messageTitle, text),
     };
-    /** @type {Record<string, (context: WindowContext, program: Program) => Promise<void> | void>} */
-    const windows = { Syuryo, KelvaOPT, GPriYN, help1, Mokuteki, Kaihatu };
+    const windows = registry(design);
     return {
         open(name, program) {
-            const open = windows[name] || (design.window(name).fileName ? () => viewer(context, name) : undefined);
-            return Promise.resolve(open ? open(context, program) : undefined);
+            const open = windows.get(name);
+            if (!open)
+                throw new Error(`no window realises ${name}`);
+            return Promise.resolve(open(context, program));
         },
     };
+}
+
+/** @typedef {(context: WindowContext, program: Program) => Promise<void> | void} Opener */
+
+/**
+ * How each window of the design opens: the window modules by the window each realises, and a
+ * viewer for each window with a document. Every window the main window's menu opens has exactly
+ * one; anything else is a fault of the page, said at its start.
+ * @param {Design} design
+ * @returns {Map<string, Opener>}
+ */
+function registry(design)
+{
+    /** @type {Map<string, Opener>} */
+    const openers = new Map();
+    /** @type {[string, Opener][]} */
+    const realised = [
+        ...[syuryo, kelvaopt, gpriyn, help1, mokuteki, kaihatu].map(
+            (m) => /** @type {[string, Opener]} */ ([design.window(m.realises).name, m.open])),
+        ...[...design.windows.values()].filter((w) => w.fileName).map((w) => /** @type {[string, Opener]} */ ([
+            w.name, (context) => viewer(context, w.name)
+        ])),
+    ];
+    for (const [name, open] of realised) {
+        if (openers.has(name))
+            throw new Error(`two windows realise ${name}`);
+        openers.set(name, open);
+    }
+    for (const entry of design.window('Form1').menu) {
+        if (entry.opens && !openers.has(entry.opens))
+            throw new Error(`no window realises ${entry.opens}, which the menu opens`);
+    }
+    return openers;
 }
