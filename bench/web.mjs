@@ -1,7 +1,8 @@
 // Benchmark of the browser version in headless Chromium, run by hand (never by a test):
 //   scripts/build-web.sh && (cd tests/web && npm ci) && taskset -c 2-14 node bench/web.mjs
-// (RUNS=n for another number of runs than 3, PAGE=file for another build of the page; the median is
-// printed, and the worst run where it says so.)
+// (RUNS=n for another number of runs than 3, PAGE=file for another build of the page, CASES=paced1,fast2x4
+// for only those moves: fast or paced, the ratio, the slowdown; the median is printed, and the worst
+// run where it says so.)
 // In a 1920 × 1080 viewport fitted to the page, at device ratio 1 and 2, and again with Chromium's
 // 4× CPU slowdown (the class of a school Chromebook's processor):
 // - the fastest N = 250 normal move (DelayCount 0): the time it takes to show, frames dropped and
@@ -166,16 +167,24 @@ for (let i = 0; i < runs; ++i) {
     sansu.push(await loadTime(pageFile, circleReady));
 }
 
-const cases = [[1, 1], [2, 1], [1, 4], [2, 4]];
+const caseName = (kind, ratio, throttle) => `${kind}${ratio}${throttle > 1 ? `x${throttle}` : ''}`;
+const chosen = process.env.CASES ? new Set(process.env.CASES.split(',')) : null;
+const wanted = (kind, ratio, throttle) => !chosen || chosen.has(caseName(kind, ratio, throttle));
+const cases = [[1, 1], [2, 1], [1, 4], [2, 4]].filter(
+    ([ratio, throttle]) => wanted('fast', ratio, throttle) || wanted('paced', ratio, throttle));
 const figures = new Map(cases.map((c) => [c.join(), { fast: [], fastFloor: [], paced: [], pacedFloor: [] }]));
 for (let i = 0; i < runs; ++i) {
     for (const [ratio, throttle] of cases) {
         const f = figures.get([ratio, throttle].join());
-        const move = await fastest(ratio, throttle);
-        f.fast.push(move);
-        f.fastFloor.push(await floor(ratio, throttle, move.shown));
-        f.paced.push(await paced(ratio, throttle));
-        f.pacedFloor.push(await floor(ratio, throttle, pacedWindow));
+        if (wanted('fast', ratio, throttle)) {
+            const move = await fastest(ratio, throttle);
+            f.fast.push(move);
+            f.fastFloor.push(await floor(ratio, throttle, move.shown));
+        }
+        if (wanted('paced', ratio, throttle)) {
+            f.paced.push(await paced(ratio, throttle));
+            f.pacedFloor.push(await floor(ratio, throttle, pacedWindow));
+        }
     }
 }
 await browser.close();
@@ -192,21 +201,26 @@ for (const [ratio, throttle] of cases) {
     const f = figures.get([ratio, throttle].join());
     const pick = (key) => median(f.fast.map((r) => r[key]));
     report[`ratio ${ratio}${throttle > 1 ? `, ${throttle}x slowdown` : ''}`] = {
-        'fastest N=250: shown in (ms)': round(pick('shown')),
-        'fastest N=250: frames dropped': pick('dropped'),
-        'fastest N=250: frames dropped, worst run': Math.max(...f.fast.map((r) => r.dropped)),
-        'fastest N=250: longest gap (ms)': round(pick('gap')),
-        'fastest N=250: longest gap, worst run (ms)': round(Math.max(...f.fast.map((r) => r.gap))),
-        'fastest N=250: Chromium CPU (% of a core)': percent(pick('cpu')),
-        'fastest N=250: floor (%)': percent(median(f.fastFloor)),
-        'fastest N=250: module memory (bytes)': pick('memory'),
-        'paced N=250: Chromium CPU (% of a core)': percent(median(f.paced)),
-        'paced N=250: floor (%)': percent(median(f.pacedFloor)),
-        'paced N=250: over the floor': round(median(f.paced.map((cpu, i) => cpu / f.pacedFloor[i])), 2),
-        'paced N=250: over the floor, worst run': round(Math.max(...f.paced.map((cpu, i) => cpu / f.pacedFloor[i])), 2),
+        ...(f.fast.length > 0 && {
+            'fastest N=250: shown in (ms)': round(pick('shown')),
+            'fastest N=250: frames dropped': pick('dropped'),
+            'fastest N=250: frames dropped, worst run': Math.max(...f.fast.map((r) => r.dropped)),
+            'fastest N=250: longest gap (ms)': round(pick('gap')),
+            'fastest N=250: longest gap, worst run (ms)': round(Math.max(...f.fast.map((r) => r.gap))),
+            'fastest N=250: Chromium CPU (% of a core)': percent(pick('cpu')),
+            'fastest N=250: floor (%)': percent(median(f.fastFloor)),
+            'fastest N=250: module memory (bytes)': pick('memory'),
+        }),
+        ...(f.paced.length > 0 && {
+            'paced N=250: Chromium CPU (% of a core)': percent(median(f.paced)),
+            'paced N=250: floor (%)': percent(median(f.pacedFloor)),
+            'paced N=250: over the floor': round(median(f.paced.map((cpu, i) => cpu / f.pacedFloor[i])), 2),
+            'paced N=250: over the floor, worst run':
+                round(Math.max(...f.paced.map((cpu, i) => cpu / f.pacedFloor[i])), 2),
+        }),
     };
 }
-for (const throttle of [1, 4])
+for (const throttle of [1, 4].filter((t) => figures.get(`2,${t}`)?.fast.length && figures.get(`1,${t}`)?.fast.length))
     report[`fastest N=250 shown, ratio 2 over ratio 1${throttle > 1 ? `, ${throttle}x slowdown` : ''}`]
         = round(shownAt(throttle, 2) / shownAt(throttle, 1), 2);
 console.log(JSON.stringify(report, null, 2));
