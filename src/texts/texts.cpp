@@ -167,6 +167,13 @@ std::vector<std::string> untranslated()
     return { missing().begin(), missing().end() };
 }
 
+double fittedSize(double size, double measured, double room)
+{
+    if (language::chosen() == language::japanese || measured <= room || measured <= 0)
+        return size;
+    return size * std::max(smallestShrink, room / measured);
+}
+
 std::string lengthen(std::string_view japanese)
 {
     // The characters that may be repeated: not the mnemonic's mark, a placeholder or a line break.

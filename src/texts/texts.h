@@ -113,6 +113,13 @@ const char* translated(std::string_view context, const char* japanese);
 // made for a Japanese text the design no longer has), each once; the text shown was the Japanese.
 std::vector<std::string> untranslated();
 
+// The size a window's text is set at: the design's `size`, or in a translation smaller so that
+// its width `measured` at `size` fits `room` (its box), but never below 70 % of it: a text that
+// needs more is too long and gets a shorter wording. The Japanese is the design and is set as it
+// is.
+constexpr double smallestShrink = 0.7;
+double fittedSize(double size, double measured, double room);
+
 // The test language's form of a text: longer by about a third, its mnemonic and placeholders kept
 // once.
 std::string lengthen(std::string_view japanese);

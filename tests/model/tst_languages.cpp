@@ -287,6 +287,16 @@ private slots:
         QCOMPARE(QString::fromUtf8(language::chosen()), QString("ja"));
     }
 
+    // A translation too wide for its box is set smaller, down to 70 %; the Japanese never is.
+    void fittedSize()
+    {
+        QCOMPARE(texts::fittedSize(12, 200, 100), 12.0);
+        QVERIFY(language::choose("en"));
+        QCOMPARE(texts::fittedSize(12, 100, 100), 12.0);
+        QCOMPARE(texts::fittedSize(12, 120, 100), 10.0);
+        QCOMPARE(texts::fittedSize(12, 200, 100), 12 * 0.7);
+    }
+
     // The windows' documents are the language's own files, in UTF-8; Japanese ones stay CP932.
     void documentsOfTheLanguage()
     {
