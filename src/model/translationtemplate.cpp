@@ -33,10 +33,11 @@ void entry(std::string& out, std::string_view context, std::string_view japanese
 
 } // namespace
 
-std::string translationTemplate()
+std::string translationTemplate(std::string_view extracted)
 {
     std::string out = "# The texts of 算数図解 (sansu-zukai): the template every translation starts from.\n"
-                      "# Made by sansu-pot from the design; do not edit (cmake --build build --target update-pot).\n"
+                      "# Made by sansu-pot from the design, the desktop entry and the AppStream listing; do not edit\n"
+                      "# (cmake --build build --target update-pot).\n"
                       "msgid \"\"\nmsgstr \"\"\n"
                       "\"Project-Id-Version: sansu-zukai\\n\"\n"
                       "\"Language: \\n\"\n"
@@ -46,5 +47,5 @@ std::string translationTemplate()
     design::eachText([&](const design::TextSource& t) { entry(out, t.context, t.japanese, t.boxWidth, t.note); });
     for (const texts::FixedText& t : texts::fixedTexts())
         entry(out, t.context, t.japanese, 0, t.note);
-    return out;
+    return out + std::string(extracted);
 }

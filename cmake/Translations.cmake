@@ -1,0 +1,48 @@
+# The translations: one gettext PO file per language, po/<tag>.po, named by the language's tag
+# (en, zh-Hans, ko). A fifth language is one more file there; everything below finds it.
+file(GLOB SANSU_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+list(SORT SANSU_PO_FILES)
+find_program(SANSU_MSGFMT msgfmt REQUIRED DOC "gettext's msgfmt (Debian's gettext)")
+find_program(SANSU_XGETTEXT xgettext REQUIRED DOC "gettext's xgettext (Debian's gettext)")
+
+# sansu_locales(<tag> <variable>): the locale names a language's files go under outside the
+# program (the desktop entry's keys, the AppStream listing, the manual pages' folder), as the
+# desktops match them against LANG: Simplified Chinese is what zh_CN and zh_SG read; a tag
+# with a region is written with "_" (pt-BR: pt_BR). The first one names the manual's folder.
+function(sansu_locales tag variable)
+    if(tag STREQUAL "zh-Hans")
+        set(locales zh_CN zh_SG)
+    else()
+        string(REPLACE "-" "_" locales ${tag})
+    endif()
+    set(${variable} ${locales} PARENT_SCOPE)
+endfunction()
+
+# sansu_translated_file(<template> <output> DESKTOP|XML): the Japanese template with every
+# language's texts added from its PO file, one language after the other (msgfmt --desktop or
+# --xml with gettext's rules for AppStream). Every entry is fuzzy until a native speaker has
+# reviewed it, and fuzzy entries are used.
+function(sansu_translated_file template output kind)
+    string(TOLOWER ${kind} mode)
+    # Each step's file keeps the output's name, by which msgfmt finds the rules for AppStream.
+    get_filename_component(name ${output} NAME)
+    set(steps ${output}.steps)
+    set(commands)
+    set(previous ${template})
+    foreach(po IN LISTS SANSU_PO_FILES)
+        get_filename_component(tag ${po} NAME_WE)
+        sansu_locales(${tag} locales)
+        foreach(locale IN LISTS locales)
+            set(next ${steps}/${locale}/${name})
+            list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${steps}/${locale})
+            list(APPEND commands COMMAND ${SANSU_MSGFMT} --${mode} --use-fuzzy --template=${previous} -l ${locale}
+                -o ${next} ${po})
+            set(previous ${next})
+        endforeach()
+    endforeach()
+    add_custom_command(OUTPUT ${output} ${commands}
+        COMMAND ${CMAKE_COMMAND} -E copy ${previous} ${output}
+        DEPENDS ${template} ${SANSU_PO_FILES}
+        COMMENT "Adding the translations to ${output}"
+        VERBATIM)
+endfunction()
