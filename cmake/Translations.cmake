@@ -4,6 +4,7 @@ file(GLOB SANSU_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
 list(SORT SANSU_PO_FILES)
 find_program(SANSU_MSGFMT msgfmt REQUIRED DOC "gettext's msgfmt (Debian's gettext)")
 find_program(SANSU_XGETTEXT xgettext REQUIRED DOC "gettext's xgettext (Debian's gettext)")
+find_program(SANSU_MSGCMP msgcmp REQUIRED DOC "gettext's msgcmp (Debian's gettext)")
 
 # sansu_locales(<tag> <variable>): the locale names a language's files go under outside the
 # program (the desktop entry's keys, the AppStream listing, the manual pages' folder), as the
@@ -19,29 +20,28 @@ function(sansu_locales tag variable)
 endfunction()
 
 # sansu_translated_file(<template> <output> DESKTOP|XML): the Japanese template with every
-# language's texts added from its PO file, one language after the other (msgfmt --desktop or
-# --xml with gettext's rules for AppStream). Every entry is fuzzy until a native speaker has
-# reviewed it, and fuzzy entries are used.
+# language's texts added from its PO file, all in one pass of msgfmt --desktop or --xml (with
+# gettext's rules for AppStream; one language after the other, a translation the same as a
+# Japanese text would be translated again). msgfmt reads the languages from a folder of PO files
+# named by locale and its LINGUAS. Every entry is fuzzy until a native speaker has reviewed it,
+# and fuzzy entries are used.
 function(sansu_translated_file template output kind)
     string(TOLOWER ${kind} mode)
-    # Each step's file keeps the output's name, by which msgfmt finds the rules for AppStream.
-    get_filename_component(name ${output} NAME)
-    set(steps ${output}.steps)
-    set(commands)
-    set(previous ${template})
+    set(folder ${output}.po)
+    file(REMOVE_RECURSE ${folder})
+    file(MAKE_DIRECTORY ${folder})
+    set(linguas)
     foreach(po IN LISTS SANSU_PO_FILES)
         get_filename_component(tag ${po} NAME_WE)
         sansu_locales(${tag} locales)
         foreach(locale IN LISTS locales)
-            set(next ${steps}/${locale}/${name})
-            list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${steps}/${locale})
-            list(APPEND commands COMMAND ${SANSU_MSGFMT} --${mode} --use-fuzzy --template=${previous} -l ${locale}
-                -o ${next} ${po})
-            set(previous ${next})
+            file(CREATE_LINK ${po} ${folder}/${locale}.po SYMBOLIC)
+            string(APPEND linguas "${locale}\n")
         endforeach()
     endforeach()
-    add_custom_command(OUTPUT ${output} ${commands}
-        COMMAND ${CMAKE_COMMAND} -E copy ${previous} ${output}
+    file(WRITE ${folder}/LINGUAS "${linguas}")
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${SANSU_MSGFMT} --${mode} --use-fuzzy --template=${template} -d ${folder} -o ${output}
         DEPENDS ${template} ${SANSU_PO_FILES}
         COMMENT "Adding the translations to ${output}"
         VERBATIM)

@@ -8,8 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-# What the program needs to build and run.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n fonts-ipafont-gothic)
+# What the program needs to build and run (gettext: the desktop entry's and the software listing's
+# translations are added from the PO files at build time).
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev gettext qt6-translations-l10n fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
