@@ -9,15 +9,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/sansu-zukai/sansu-zukai)
-# The libraries come from the binary (dpkg-shlibdeps); a Japanese font and Qt's own Japanese texts
-# (its standard dialogs) are loaded at run time, so no library names them.
+# The libraries come from the binary (dpkg-shlibdeps); the fonts and Qt's own texts in each
+# language (its standard dialogs) are loaded at run time, so no library names them. Japanese is set
+# in IPA Gothic, Chinese and Korean in Noto Sans CJK SC and KR (a Japanese face would draw Chinese
+# in Japanese glyph forms); English in DejaVu Sans, which fontconfig itself depends on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "classroom animation showing why a circle's area is radius x radius x pi
 A program for the sixth-grade arithmetic lesson on the area of a circle
-(算数図解, all its texts in Japanese), shown on the classroom's large screen.
+(算数図解, in Japanese, English, Simplified Chinese or Korean), shown on the
+classroom's large screen.
 It cuts a circle into 3 to 250 equal sectors and, in an animation, lines
 them up side by side, the upper half pointing up and the lower half pointing
 down into the gaps: a band about one radius high and half a circumference

@@ -9,20 +9,22 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 # What the program needs to build and run (gettext: the desktop entry's and the software listing's
-# translations are added from the PO files at build time).
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev gettext qt6-translations-l10n fonts-ipafont-gothic)
+# translations are added from the PO files at build time; the faces of Japanese, and of Chinese
+# and Korean).
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev gettext qt6-translations-l10n
+    fonts-ipafont-gothic fonts-noto-cjk)
 if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
     # file with its UTF-8 twin (Python's codec tests), the desktop entry's check; the Debian
     # package's tools (cpack's dependency list from dpkg-shlibdeps and file, lintian, appstreamcli);
     # the private session and accessibility buses with a reader of what screen readers see; the
-    # other Japanese fonts the package accepts, for the texts' fit in each.
+    # other Japanese font the program accepts, for the texts' fit in each.
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
         libpython3.11-testsuite desktop-file-utils
         dpkg-dev file lintian appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-        fonts-noto-cjk fonts-droid-fallback)
+        fonts-droid-fallback)
     # The browser version and its tests in headless Chromium (playwright-core from npm), in
     # WebKitGTK through its WebDriver and in Firefox ESR (puppeteer-core from npm, over WebDriver
     # BiDi; neither npm package downloads a browser).
