@@ -8,18 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-# What the program needs to build and run (gettext: the desktop entry's and the software listing's
-# translations are added from the PO files at build time; the faces of Japanese, and of Chinese
-# and Korean).
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev gettext qt6-translations-l10n
-    fonts-ipafont-gothic fonts-noto-cjk)
+# What the program needs to build and run.
+# The fonts of the four languages: IPA Gothic for Japanese, Noto Sans CJK SC and KR for Chinese and
+# Korean (English is set in DejaVu Sans, which fontconfig brings).
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n fonts-ipafont-gothic
+    fonts-noto-cjk)
 if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
     # file with its UTF-8 twin (Python's codec tests), the desktop entry's check; the Debian
     # package's tools (cpack's dependency list from dpkg-shlibdeps and file, lintian, appstreamcli);
     # the private session and accessibility buses with a reader of what screen readers see; the
-    # other Japanese font the program accepts, for the texts' fit in each.
+    # other Japanese fonts the package accepts, for the texts' fit in each.
     packages+=(xvfb openbox xdotool x11-utils imagemagick wmctrl poppler-utils
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
         libpython3.11-testsuite desktop-file-utils
@@ -31,6 +31,8 @@ if [ "$mode" = test ]; then
     packages+=(emscripten chromium webkit2gtk-driver firefox-esr)
     command -v npm >/dev/null || packages+=(npm)
 fi
+# The build adds the desktop entry's and the software listing's translations with gettext's msgfmt.
+packages+=(gettext)
 if [ "$mode" = web ]; then
     # The page's pictures and documents come from the desktop build, so it needs Qt too; its
     # bundler comes from npm.

@@ -95,13 +95,13 @@ private slots:
         QVERIFY(control("Maintainer").contains(QRegularExpression("^.+ <[^ ]+@[^ ]+>$")));
     }
 
-    // The libraries from the binary itself, with versions; the fonts and Qt's translations by name.
+    // The libraries from the binary itself, with versions; the font and Qt's translations by name.
     void depends_data()
     {
         QTest::addColumn<QString>("dependency");
-        QTest::newRow("the Japanese font") << "^fonts-ipafont-gothic$";
-        QTest::newRow("the Chinese and Korean fonts") << "^fonts-noto-cjk$";
-        QTest::newRow("Qt's texts in each language") << "^qt6-translations-l10n$";
+        QTest::newRow("a Japanese font") << "^fonts-ipafont-gothic \\| fonts-noto-cjk$";
+        QTest::newRow("the Chinese and Korean faces") << "^fonts-noto-cjk$";
+        QTest::newRow("Qt's Japanese texts") << "^qt6-translations-l10n$";
         for (const char* library :
             { "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libc6", "libstdc\\+\\+6" })
             QTest::newRow(library) << QString("^%1 \\(>= [0-9.]+\\)$").arg(library);
