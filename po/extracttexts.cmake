@@ -1,9 +1,10 @@
 # The texts of the desktop entry and the AppStream listing, read from their templates by xgettext
 # (the same rules msgfmt uses to put the translations back), as PO entries without the header
 # xgettext writes: its date would make every run differ, and the template has a header of its own.
+# The comment before a text in a template says the translators where it is shown.
 #   cmake -DXGETTEXT=... -DSOURCE_DIR=... -DDESKTOP=... -DLISTING=... -DOUTPUT=... -P extracttexts.cmake
 execute_process(
-    COMMAND ${XGETTEXT} --from-code=UTF-8 --add-location=file --no-wrap -o - ${DESKTOP} ${LISTING}
+    COMMAND ${XGETTEXT} --from-code=UTF-8 --add-comments --add-location=file --no-wrap -o - ${DESKTOP} ${LISTING}
     WORKING_DIRECTORY ${SOURCE_DIR}
     OUTPUT_VARIABLE extracted
     ERROR_VARIABLE errors
