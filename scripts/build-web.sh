@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 # Debian's emscripten finds acorn there; its prebuilt library cache is used as it stands.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset default >/dev/null
-cmake --build --preset default --target web-assets web-documents sansu-design-json >/dev/null
+cmake --build --preset default --target web-assets web-documents sansu-design-json sansu-translations >/dev/null
 documents=()
 for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
     documents+=(--asset "build/web-documents/$doc")

@@ -1,4 +1,5 @@
 #include "app/fontcheck.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,14 +12,13 @@ namespace fontcheck {
 void warnIfMissing()
 {
     // Kanji, hiragana, katakana and the buttons' half-width katakana.
-    const QString sample = QStringLiteral("算数図解もとの円スタートｷｬﾝｾﾙ");
+    const std::string_view letters = texts::text(texts::Text::FontSample);
+    const QString sample = QString::fromUtf8(letters.data(), qsizetype(letters.size()));
     const QFontMetrics metrics(QApplication::font());
     const QList<uint> characters = sample.toUcs4();
     if (std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); }))
         return;
-    std::fputs("算数図解：日本語のフォントがないので、文字が四角になります。fonts-ipafont-gothic を入れてください。"
-               "(No Japanese font: the texts show as boxes. Install fonts-ipafont-gothic.)\n",
-        stderr);
+    std::fputs((texts::format(texts::Text::NoFont, { "fonts-ipafont-gothic" }) + "\n").c_str(), stderr);
     std::fflush(stderr);
 }
 

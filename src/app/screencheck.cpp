@@ -1,4 +1,5 @@
 #include "app/screencheck.h"
+#include "texts/texts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,16 +36,15 @@ const char* argumentValue(int argc, char** argv, const char* name)
 // What the terminal shows when no screen can be opened.
 QByteArray noScreenMessage(const ScreenChoice& choice)
 {
-    QString reason;
+    using texts::Text;
+    std::string reason;
     if (!choice.onX())
-        reason = QStringLiteral("（%1 の画面を開けませんでした。）").arg(QString::fromStdString(choice.platformGiven));
+        reason = texts::format(Text::NoScreenPlatform, { choice.platformGiven });
     else if (choice.display.empty())
-        reason = QStringLiteral("（DISPLAY が設定されていないので、どの画面に表示するかがわかりません。）");
+        reason = texts::text(Text::NoScreenNoDisplay);
     else
-        reason
-            = QStringLiteral("（%1 の画面に接続できませんでした。）").arg(QString::fromStdString(choice.displayGiven));
-    return (QStringLiteral("算数図解：画面に接続できません。デスクトップの中で起動してください。\n") + reason + '\n')
-        .toUtf8();
+        reason = texts::format(Text::NoScreenDisplay, { choice.displayGiven });
+    return QByteArray::fromStdString(std::string(texts::text(Text::NoScreen)) + "\n" + reason + "\n");
 }
 
 // The words for the screen this run was to open, ready before Qt starts.

@@ -3,6 +3,7 @@
 #include "app/screencheck.h"
 #include "app/xscreen.h"
 #include "figure/zoom.h"
+#include "texts/texts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,23 +63,17 @@ double ratio(int dpi)
 
 std::string badValueMessage(const std::string& value)
 {
-    return "算数図解：--scale=" + value
-        + " は使えません。fit か 1 から 4 までの数（1.5 など）を指定してください。\n"
-          "（画面に合わせた大きさで表示します。）\n";
+    return texts::format(texts::Text::BadScale, { value }) + "\n";
 }
 
 std::string badFactorMessage(const std::string& value)
 {
-    return "算数図解：QT_SCALE_FACTOR=" + value
-        + " は使えません。0.25 から 8 までの数（1.5 など）にしてください。\n"
-          "（QT_SCALE_FACTOR は使わずに、画面に合わせた大きさで表示します。）\n";
+    return texts::format(texts::Text::BadScaleFactor, { value }) + "\n";
 }
 
 std::string badDpiMessage(const std::string& value)
 {
-    return "算数図解：X のリソースの Xft.dpi: " + value
-        + " は使えません。48 から 480 までの数（2 倍の画面なら 192）のはずです。\n"
-          "（Xft.dpi は 96 として表示します。）\n";
+    return texts::format(texts::Text::BadXftDpi, { value }) + "\n";
 }
 
 void apply(int argc, char** argv)

@@ -1,34 +1,37 @@
 #include "boarddescription.h"
 
 #include "sectorgeometry.h"
+#include "texts/texts.h"
 
 #include <array>
 #include <limits>
 
 namespace {
 
+using texts::Text;
+
 struct NamedColour {
     Colour colour;
-    const char* name;
+    Text name;
 };
 
 // The preset colours of the figure first, then the colours a colour picker offers most.
 constexpr std::array namedColours {
-    NamedColour { Black, "黒" },
-    NamedColour { White, "白" },
-    NamedColour { Red, "赤" },
-    NamedColour { LightBlue, "水色" },
-    NamedColour { colourFromRgb(128, 128, 128), "灰色" },
-    NamedColour { colourFromRgb(0, 0, 255), "青" },
-    NamedColour { colourFromRgb(0, 0, 128), "紺" },
-    NamedColour { colourFromRgb(128, 255, 255), "空色" },
-    NamedColour { colourFromRgb(0, 128, 0), "緑" },
-    NamedColour { colourFromRgb(128, 255, 128), "黄緑" },
-    NamedColour { colourFromRgb(255, 255, 0), "黄色" },
-    NamedColour { colourFromRgb(255, 128, 0), "オレンジ" },
-    NamedColour { colourFromRgb(128, 64, 0), "茶色" },
-    NamedColour { colourFromRgb(255, 128, 255), "桃色" },
-    NamedColour { colourFromRgb(128, 0, 128), "紫" },
+    NamedColour { Black, Text::ColourBlack },
+    NamedColour { White, Text::ColourWhite },
+    NamedColour { Red, Text::ColourRed },
+    NamedColour { LightBlue, Text::ColourLightBlue },
+    NamedColour { colourFromRgb(128, 128, 128), Text::ColourGrey },
+    NamedColour { colourFromRgb(0, 0, 255), Text::ColourBlue },
+    NamedColour { colourFromRgb(0, 0, 128), Text::ColourNavy },
+    NamedColour { colourFromRgb(128, 255, 255), Text::ColourSkyBlue },
+    NamedColour { colourFromRgb(0, 128, 0), Text::ColourGreen },
+    NamedColour { colourFromRgb(128, 255, 128), Text::ColourYellowGreen },
+    NamedColour { colourFromRgb(255, 255, 0), Text::ColourYellow },
+    NamedColour { colourFromRgb(255, 128, 0), Text::ColourOrange },
+    NamedColour { colourFromRgb(128, 64, 0), Text::ColourBrown },
+    NamedColour { colourFromRgb(255, 128, 255), Text::ColourPink },
+    NamedColour { colourFromRgb(128, 0, 128), Text::ColourPurple },
 };
 
 int distance(Colour a, Colour b)
@@ -41,21 +44,21 @@ int distance(Colour a, Colour b)
 std::string halfLooks(Colour line, Colour fill)
 {
     if (fill == Black && line != Black)
-        return colourName(line) + "のわく線";
+        return texts::format(Text::Outlines, { colourName(line) });
     return colourName(fill);
 }
 
 std::string circle(const BoardContent& c)
 {
     const int upper = upperHalfCount(std::int16_t(c.sectorCount));
-    const std::string n = std::to_string(c.sectorCount);
-    return "円を " + n + " 等分した図（上半分 " + std::to_string(upper) + " こ " + halfLooks(c.upperLine, c.upperFill)
-        + "、下半分 " + std::to_string(c.sectorCount - upper) + " こ " + halfLooks(c.lowerLine, c.lowerFill) + "）";
+    return texts::format(Text::DividedCircle,
+        { std::to_string(c.sectorCount), std::to_string(upper), halfLooks(c.upperLine, c.upperFill),
+            std::to_string(c.sectorCount - upper), halfLooks(c.lowerLine, c.lowerFill) });
 }
 
 std::string row(const BoardContent& c)
 {
-    return std::to_string(c.sectorCount) + " 等分したおうぎ形を並べかえた図";
+    return texts::format(Text::RearrangedRow, { std::to_string(c.sectorCount) });
 }
 
 } // namespace
@@ -66,13 +69,13 @@ std::string colourName(Colour colour)
     int best = std::numeric_limits<int>::max();
     for (const NamedColour& named : namedColours) {
         if (named.colour == colour)
-            return named.name;
+            return std::string(texts::text(named.name));
         if (distance(named.colour, colour) < best) {
             best = distance(named.colour, colour);
             nearest = &named;
         }
     }
-    return std::string(nearest->name) + "に近い色";
+    return texts::format(Text::NearColour, { texts::text(nearest->name) });
 }
 
 std::string describeBoard(const BoardContent& c)
@@ -80,28 +83,28 @@ std::string describeBoard(const BoardContent& c)
     std::string text;
     switch (c.scene) {
     case BoardScene::Empty:
-        return c.writing ? "白い点の書きこみがある黒板" : "何も書かれていない黒板";
+        return std::string(texts::text(c.writing ? Text::WrittenBoard : Text::EmptyBoard));
     case BoardScene::DividedCircle:
         text = circle(c);
         break;
     case BoardScene::Moving:
-        return "並べかえの途中";
+        return std::string(texts::text(Text::MovingBoard));
     case BoardScene::Rearranged:
         text = row(c);
         break;
     case BoardScene::RearrangedAndCircle:
-        text = row(c) + "と、" + circle(c);
+        text = texts::format(Text::RowAndCircle, { row(c), circle(c) });
         break;
     }
-    return c.writing ? text + "、白い点の書きこみあり" : text;
+    return c.writing ? texts::format(Text::WithWriting, { text }) : text;
 }
 
 std::string sectorCountValueText(int sectorCount)
 {
-    return std::to_string(sectorCount) + " 等分";
+    return texts::format(Text::SectorCountValue, { std::to_string(sectorCount) });
 }
 
 std::string speedValueText(int delayCount)
 {
-    return std::to_string(delayCount) + "（はやい 0 ～ おそい 30000）";
+    return texts::format(Text::SpeedValue, { std::to_string(delayCount) });
 }

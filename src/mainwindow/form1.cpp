@@ -243,7 +243,8 @@ void Form1::savePicture()
 {
     // What the board shows now: the dialog does not redraw it.
     const QImage picture = boardWidget->picture();
-    QString path = saveDialog->chooseFile(this, picturesFolder() + '/' + text(design::pictureFileName));
+    QString path
+        = saveDialog->chooseFile(this, picturesFolder() + '/' + text(texts::text(texts::Text::PictureFileName)));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -254,13 +255,13 @@ void Form1::savePicture()
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly))
-        reason = text(design::saveFolderNotWritable);
+        reason = text(texts::text(texts::Text::SaveFolderNotWritable));
     else if (!picture.save(&file, "PNG") || !file.commit())
-        reason = text(design::saveWriteFailed);
+        reason = text(texts::text(texts::Text::SaveWriteFailed));
     if (reason.isEmpty())
         return;
     MessageBox& box = messageBox ? *messageBox : platformMessageBox();
-    box.tell(this, text(design::saveFailed) + '\n' + QDir::toNativeSeparators(path) + '\n' + reason);
+    box.tell(this, text(texts::text(texts::Text::SaveFailed)) + '\n' + QDir::toNativeSeparators(path) + '\n' + reason);
 }
 
 void Form1::showModel()

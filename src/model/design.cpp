@@ -1,11 +1,15 @@
 #include "model/design.h"
 
 #include "model/json.h"
+#include "texts/language.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <map>
 
 // Each entry names only what its design sets; everything else keeps its default on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -611,6 +615,67 @@ std::string windowJson(const Window& w)
         { "firstFocus", quoted(firstFocus(w)) } });
 }
 
+// A text a translation gives: one with letters of a language; names and numbers in ASCII
+// ("Label1", a version) are the same in every language.
+bool translatable(const char* text)
+{
+    return std::any_of(text, text + std::char_traits<char>::length(text), [](char c) { return (c & 0x80) != 0; });
+}
+
+const char* translated(const std::string& context, const char* japanese)
+{
+    return translatable(japanese) ? texts::translated(context, japanese) : japanese;
+}
+
+constexpr int twipsPerPixel = 15;
+
+// The table in a language other than Japanese: a copy whose texts are the translations (where a
+// translation has none, the Japanese, and the tests name it), and whose documents are the
+// language's own files beside the Japanese ones ("Sousa.en.txt").
+struct Translated {
+    std::vector<Window> windows;
+    std::deque<std::vector<Control>> controls;
+    std::deque<std::vector<MenuEntry>> menus;
+    std::deque<std::string> fileNames;
+};
+
+Translated translatedTable()
+{
+    Translated t;
+    const std::string_view tag = language::chosen();
+    for (const Window& original : allWindows) {
+        Window w = original;
+        const std::string window(w.name);
+        w.caption = translated(window + "|caption", w.caption);
+        w.accessibleName = translated(window + "|accessibleName", w.accessibleName);
+        std::vector<Control>& controls = t.controls.emplace_back(w.controls.begin(), w.controls.end());
+        for (Control& c : controls) {
+            const std::string control = window + "/" + c.name;
+            c.text = translated(control + "|text", c.text);
+            c.accessibleName = translated(control + "|accessibleName", c.accessibleName);
+            c.accessibleDescription = translated(control + "|accessibleDescription", c.accessibleDescription);
+        }
+        w.controls = controls;
+        std::vector<MenuEntry>& menu = t.menus.emplace_back(w.menu.begin(), w.menu.end());
+        for (MenuEntry& m : menu) {
+            const std::string entry = window + "/" + m.name;
+            m.caption = translated(entry + "|caption", m.caption);
+            m.accessibleName = translated(entry + "|accessibleName", m.accessibleName);
+        }
+        w.menu = menu;
+        if (*w.fileName && tag != language::lengthened) {
+            const std::string_view name(w.fileName);
+            const std::size_t dot = name.rfind('.');
+            w.fileName = t.fileNames
+                             .emplace_back(std::string(name.substr(0, dot)) + "." + std::string(tag)
+                                 + std::string(name.substr(dot)))
+                             .c_str();
+        }
+        t.windows.push_back(w);
+    }
+    return t;
+}
+
 // A name the table lacks: the program asked for a window or control it does not have.
 [[noreturn]] void missing(std::string_view what, std::string_view name)
 {
@@ -623,16 +688,48 @@ std::string windowJson(const Window& w)
 
 std::span<const Window> windows()
 {
-    return allWindows;
+    const std::string_view tag = language::chosen();
+    if (tag == language::japanese)
+        return allWindows;
+    static std::map<std::string, Translated, std::less<>> languages;
+    auto found = languages.find(tag);
+    if (found == languages.end())
+        found = languages.emplace(std::string(tag), translatedTable()).first;
+    return found->second.windows;
 }
 
 const Window& window(std::string_view name)
 {
-    const auto found
-        = std::find_if(allWindows.begin(), allWindows.end(), [&](const Window& w) { return w.name == name; });
-    if (found == allWindows.end())
+    const std::span<const Window> all = windows();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Window& w) { return w.name == name; });
+    if (found == all.end())
         missing("window", name);
     return *found;
+}
+
+void eachText(const std::function<void(const TextSource&)>& take)
+{
+    for (const Window& w : allWindows) {
+        const std::string window(w.name);
+        const auto offer = [&](const std::string& context, const char* japanese, int boxWidth, const char* note) {
+            if (translatable(japanese))
+                take({ context, japanese, boxWidth / twipsPerPixel, note });
+        };
+        offer(window + "|caption", w.caption, w.rect.width, "the window's caption");
+        offer(window + "|accessibleName", w.accessibleName, 0, "screen readers: the window's name");
+        for (const Control& c : w.controls) {
+            const std::string control = window + "/" + c.name;
+            offer(control + "|text", c.text, c.rect.width, c.wraps ? "wraps within its box" : "");
+            offer(control + "|accessibleName", c.accessibleName, 0, "screen readers: the control's name");
+            offer(control + "|accessibleDescription", c.accessibleDescription, 0,
+                "screen readers: the control's description");
+        }
+        for (const MenuEntry& m : w.menu) {
+            const std::string entry = window + "/" + m.name;
+            offer(entry + "|caption", m.caption, 0, "a menu entry; & marks its mnemonic");
+            offer(entry + "|accessibleName", m.accessibleName, 0, "screen readers: the menu entry's name");
+        }
+    }
 }
 
 const Control* findControl(const Window& window, std::string_view name)
@@ -713,11 +810,16 @@ const char* commandName(Command command)
 
 std::string json()
 {
-    const std::string texts = json::object({ { "menuBar", quoted(menuBarName) }, { "closeBox", quoted(closeBox) },
-        { "closeBoxName", quoted(closeBoxName) }, { "messageOk", quoted(messageOk) },
-        { "endedTitle", quoted(endedTitle) }, { "endedHint", quoted(endedHint) } });
-    return json::object({ { "messageTitle", quoted(messageTitle) }, { "printFailed", quoted(printFailed) },
-        { "baseFigureJob", quoted(baseFigureJob) }, { "pictureFileName", quoted(pictureFileName) }, { "texts", texts },
+    const std::string pageTexts = json::object({ { "menuBar", quoted(texts::text(texts::Text::MenuBarName)) },
+        { "closeBox", quoted(texts::text(texts::Text::CloseBox)) },
+        { "closeBoxName", quoted(texts::text(texts::Text::CloseBoxName)) },
+        { "messageOk", quoted(texts::text(texts::Text::MessageOk)) },
+        { "endedTitle", quoted(texts::text(texts::Text::EndedTitle)) },
+        { "endedHint", quoted(texts::text(texts::Text::EndedHint)) } });
+    return json::object({ { "messageTitle", quoted(texts::text(texts::Text::MessageTitle)) },
+        { "printFailed", quoted(texts::text(texts::Text::PrintFailed)) },
+        { "baseFigureJob", quoted(texts::text(texts::Text::BaseFigureJob)) },
+        { "pictureFileName", quoted(texts::text(texts::Text::PictureFileName)) }, { "texts", pageTexts },
         { "windows", list(windows(), windowJson) } });
 }
 

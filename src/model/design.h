@@ -1,6 +1,9 @@
 #pragma once
 
 #include "figure/colour.h"
+#include "texts/texts.h"
+
+#include <functional>
 
 #include <optional>
 #include <span>
@@ -122,40 +125,7 @@ struct Window {
     Font font;
 };
 
-// The title of every message box, and what one says when printing fails (the reason follows, if
-// one is known).
-constexpr std::string_view messageTitle = "算数図解";
-constexpr std::string_view printFailed = "印刷できませんでした。";
-// The name of the base figure's print job: what the spooler lists, and the page's title while it prints.
-constexpr std::string_view baseFigureJob = "元図";
-
-// The page's own fixed texts, around the windows: the menu bar's name, a caption bar's close box
-// and its name, the message box's button, and what the page says once the program has ended.
-constexpr std::string_view menuBarName = "メニュー";
-constexpr std::string_view closeBox = "×";
-constexpr std::string_view closeBoxName = "閉じる";
-constexpr std::string_view messageOk = "OK";
-constexpr std::string_view endedTitle = "算数「図解」は終了しました。";
-constexpr std::string_view endedHint = "もう一度使うときは、ページを読みこみ直してください。";
-
-// What "寸法を表示(&D)" writes on the board, and the words the board's description adds for it.
-constexpr std::string_view radiusLabel = "半径";
-constexpr std::string_view halfCircumferenceLabel = "円周の半分";
-constexpr std::string_view areaFormula = "円の面積 ＝ 半径 × 円周の半分 ＝ 半径 × 半径 × 3.14";
-constexpr std::string_view circleDimensionsWords = "半径と円周の半分にしるし";
-constexpr std::string_view rowDimensionsWords = "たて 半径、よこ 円周の半分";
-
-// "黒板を画像で保存(&S)…": the file dialog's caption, the name it proposes, its filter, the
-// question before a file is replaced (%1 its name) and what a failure says (the file's path and
-// the reason follow).
-constexpr std::string_view savePictureCaption = "黒板を画像で保存";
-constexpr std::string_view pictureFileName = "黒板.png";
-constexpr std::string_view pictureFilter = "PNG 画像 (*.png)";
-constexpr std::string_view replaceQuestion = "「%1」はもうあります。置きかえますか？";
-constexpr std::string_view saveFailed = "画像を保存できませんでした。";
-constexpr std::string_view saveFolderNotWritable = "このフォルダには書きこめません。";
-constexpr std::string_view saveWriteFailed = "書きこみのとちゅうで失敗しました。ディスクがいっぱいかもしれません。";
-
+// Every window in the chosen language (texts::translated): its texts and its documents' files.
 std::span<const Window> windows();
 // The window of that name, the control of that name in a window. A name the table lacks is a
 // fault of the program: it stops, naming what it asked for.
@@ -196,5 +166,17 @@ const char* commandName(Command command);
 //   "separator" and, for a submenu, "items": [ its entries, the same ] ], "keyboardOrder": [names],
 //   "firstFocus" } ] }
 std::string json();
+
+// Every text of the windows a translation gives, in the table's order, where it is shown: the
+// window's, control's or menu entry's name and the field ("Form1/Command1|text"), and the width
+// of its box in pixels at the design's size (0 where it has no box of its own: a menu entry, an
+// accessible name).
+struct TextSource {
+    std::string context;
+    std::string_view japanese;
+    int boxWidth = 0;
+    std::string_view note;
+};
+void eachText(const std::function<void(const TextSource&)>& take);
 
 } // namespace design

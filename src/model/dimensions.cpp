@@ -66,15 +66,15 @@ void Dimensions::addCircle(const FigureSettings& s)
     const int h = upperHalfCount(s.SectorCount());
     // The radius at 3 o'clock, and its name outside the circle just below where it ends.
     lines.push_back({ cx, cy, cx + r, cy, radiusGreen });
-    texts.push_back({ { cx + r + 45, cy + 150, textWidth(design::radiusLabel, textSize), boxHeight }, textSize,
-        radiusGreen, design::radiusLabel });
+    texts.push_back({ { cx + r + 45, cy + 150, textWidth(texts::text(texts::Text::RadiusLabel), textSize), boxHeight },
+        textSize, radiusGreen, texts::text(texts::Text::RadiusLabel) });
     // The arcs of the upper half, from sector 0's first radius to the last upper sector's end.
     // Sector 0's start is +0.001 by the sector rule (no radius); the last upper end is negative.
     const float from = sectorStart(0, theta), to = -sectorEnd(h - 1, theta);
     for (const double out : { markInner, markOuter })
         arcs.push_back({ cx, cy, r + out, from, to, circumferenceYellow });
-    texts.push_back(
-        centredText(cx, cy - r - markOuter - gap - boxHeight, circumferenceYellow, design::halfCircumferenceLabel));
+    texts.push_back(centredText(cx, cy - r - markOuter - gap - boxHeight, circumferenceYellow,
+        texts::text(texts::Text::HalfCircumferenceLabel)));
 }
 
 void Dimensions::addRow(const FigureSettings& s, bool circleBeside)
@@ -107,19 +107,20 @@ void Dimensions::addRow(const FigureSettings& s, bool circleBeside)
     // The height, tip to arc, left of the row; its name beside the arrow's upper part.
     const double heightX = left - 75;
     addArrow(heightX, cy - r, heightX, cy, radiusGreen);
-    const double radiusWidth = textWidth(design::radiusLabel, textSize);
+    const double radiusWidth = textWidth(texts::text(texts::Text::RadiusLabel), textSize);
     texts.push_back({ { heightX - gap - radiusWidth, cy - r + 50, radiusWidth, boxHeight }, textSize, radiusGreen,
-        design::radiusLabel });
+        texts::text(texts::Text::RadiusLabel) });
 
     // The length, along the top edge above the mark, named above it.
     const double lengthY = cy - r - markOuter - 150;
     addArrow(topLeft, lengthY, topRight, lengthY, circumferenceYellow);
     const double middle = (topLeft + topRight) / 2;
-    texts.push_back(
-        centredText(middle, lengthY - gap - boxHeight, circumferenceYellow, design::halfCircumferenceLabel));
+    texts.push_back(centredText(
+        middle, lengthY - gap - boxHeight, circumferenceYellow, texts::text(texts::Text::HalfCircumferenceLabel)));
 
     // The formula below the row (and below the circle when it stands beside), kept on the board.
-    Text formula = centredText(middle, (circleBeside ? cy + r : bottom) + 150, White, design::areaFormula);
+    Text formula
+        = centredText(middle, (circleBeside ? cy + r : bottom) + 150, White, texts::text(texts::Text::AreaFormula));
     formula.box.left = std::clamp(formula.box.left, gap, boardWidth - gap - formula.box.width);
     texts.push_back(formula);
 }

@@ -1,33 +1,29 @@
 #include "model/documentrules.h"
 
+#include "texts/language.h"
+#include "texts/texts.h"
+
 namespace documents {
 
-namespace {
-
-constexpr std::string_view missing = "ファイル「%1」が見つかりません。";
-constexpr std::string_view unreadable = "ファイル「%1」を読むことができません。";
-
-std::string naming(std::string_view text, std::string_view fileName)
+bool inUtf8()
 {
-    std::string out(text);
-    return out.replace(out.find("%1"), 2, fileName);
+    const std::string_view tag = language::chosen();
+    return tag != language::japanese && tag != language::lengthened;
 }
-
-} // namespace
 
 std::string tooLargeMessage()
 {
-    return "ファイルが大きすぎます。終了します。";
+    return std::string(texts::text(texts::Text::DocumentTooLarge));
 }
 
 std::string missingMessage(std::string_view fileName)
 {
-    return naming(missing, fileName);
+    return texts::format(texts::Text::DocumentMissing, { fileName });
 }
 
 std::string unreadableMessage(std::string_view fileName)
 {
-    return naming(unreadable, fileName);
+    return texts::format(texts::Text::DocumentUnreadable, { fileName });
 }
 
 std::optional<std::string_view> content(std::string_view bytes)

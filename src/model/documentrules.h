@@ -15,6 +15,10 @@ constexpr std::size_t sizeLimit = 31000;
 // The text ends at this character, if the file has one.
 constexpr char endOfFile = 0x1A;
 
+// The documents of the chosen language are UTF-8 (each window's file is the language's own,
+// design::windows()); the Japanese ones CP932.
+bool inUtf8();
+
 std::string tooLargeMessage();
 std::string missingMessage(std::string_view fileName);
 std::string unreadableMessage(std::string_view fileName);

@@ -61,7 +61,7 @@ int keyCode(std::string_view key)
 
 std::string moveModeCaption(MoveMode mode)
 {
-    return mode == MoveMode::Simple ? "簡易移動" : "通常移動";
+    return std::string(texts::text(mode == MoveMode::Simple ? texts::Text::SimpleMove : texts::Text::NormalMove));
 }
 
 Form1Model::Form1Model(FigureSettings& settings, Surface& board)
@@ -230,10 +230,12 @@ std::string Form1Model::description() const
     std::string text = describeBoard(shown);
     if (!shown.dimensions)
         return text;
+    const std::string separator(texts::text(texts::Text::ListSeparator));
     if (shown.scene == BoardScene::Rearranged || shown.scene == BoardScene::RearrangedAndCircle)
-        text += "、" + std::string(design::rowDimensionsWords) + "、" + std::string(design::areaFormula);
+        text += separator + std::string(texts::text(texts::Text::RowDimensionsWords)) + separator
+            + std::string(texts::text(texts::Text::AreaFormula));
     if (shown.scene == BoardScene::DividedCircle || shown.scene == BoardScene::RearrangedAndCircle)
-        text += "、" + std::string(design::circleDimensionsWords);
+        text += separator + std::string(texts::text(texts::Text::CircleDimensionsWords));
     return text;
 }
 

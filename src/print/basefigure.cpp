@@ -13,7 +13,8 @@ PrintFailure printBaseFigure(const FigureSettings& settings, PrintTarget& target
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(false);
     // Names the job in the spooler, and the file a PDF printer writes.
-    printer.setDocName(QString::fromUtf8(design::baseFigureJob.data(), qsizetype(design::baseFigureJob.size())));
+    printer.setDocName(QString::fromUtf8(
+        texts::text(texts::Text::BaseFigureJob).data(), qsizetype(texts::text(texts::Text::BaseFigureJob).size())));
     if (PrintFailure failure = target.open(printer))
         return failure;
     // The page painter starts at the top left of the printable area, in printer dots.

@@ -9,9 +9,11 @@
 
 namespace {
 
-const QString noPrinter = QStringLiteral("プリンターが設定されていません。");
-const QString noSpooler = QStringLiteral("印刷の受付（CUPS）に接続できません。");
-const QString refused = QStringLiteral("プリンターが印刷を受け付けませんでした。");
+QString said(texts::Text text)
+{
+    const std::string_view words = texts::text(text);
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+}
 
 // The few calls of libcups the program needs to hear the spooler's answer. libcups comes with
 // Qt's CUPS print plugin, which Qt loads only when printing is used; looking the calls up then,
@@ -66,12 +68,12 @@ bool spoolerReachable()
 
 QString noPrinterReason()
 {
-    return noPrinter;
+    return said(texts::Text::NoPrinter);
 }
 
 QString failureMessage(const PrintFailure& failure)
 {
-    const QString failed = QString::fromUtf8(design::printFailed.data(), qsizetype(design::printFailed.size()));
+    const QString failed = said(texts::Text::PrintFailed);
     return failure && !failure->isEmpty() ? failed + "\n" + *failure : failed;
 }
 
@@ -79,7 +81,7 @@ PrintFailure DefaultPrinter::open(QPrinter& printer)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return spoolerReachable() ? noPrinter : noSpooler;
+        return spoolerReachable() ? said(texts::Text::NoPrinter) : said(texts::Text::NoSpooler);
     printer.setPrinterName(info.printerName());
     return std::nullopt;
 }
@@ -87,9 +89,9 @@ PrintFailure DefaultPrinter::open(QPrinter& printer)
 PrintFailure DefaultPrinter::close(bool handedOver)
 {
     if (!handedOver)
-        return spoolerReachable() ? QString() : noSpooler;
+        return spoolerReachable() ? QString() : said(texts::Text::NoSpooler);
     // Without libcups there is no spooler: Qt printed to a file or through another system.
     if (!cups().usable() || cups().lastError() <= statusOkEventsComplete)
         return std::nullopt;
-    return spoolerReachable() ? refused : noSpooler;
+    return spoolerReachable() ? said(texts::Text::PrintRefused) : said(texts::Text::NoSpooler);
 }

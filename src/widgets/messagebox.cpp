@@ -7,7 +7,8 @@
 
 QString applicationTitle()
 {
-    return QString::fromUtf8(design::messageTitle.data(), qsizetype(design::messageTitle.size()));
+    return QString::fromUtf8(
+        texts::text(texts::Text::MessageTitle).data(), qsizetype(texts::text(texts::Text::MessageTitle).size()));
 }
 
 MessageBox& platformMessageBox()

@@ -21,15 +21,16 @@ QString text(std::string_view s)
 QString QtSaveDialog::chooseFile(QWidget* parent, const QString& proposed)
 {
     // The question before replacing is the program's own, so it reads as its other messages do.
-    return QFileDialog::getSaveFileName(parent, text(design::savePictureCaption), proposed, text(design::pictureFilter),
-        nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, text(texts::text(texts::Text::SavePictureCaption)), proposed,
+        text(texts::text(texts::Text::PictureFilter)), nullptr,
+        QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
 }
 
 bool QtSaveDialog::confirmReplace(QWidget* parent, const QString& path)
 {
     return QMessageBox::question(parent, applicationTitle(),
-               text(design::replaceQuestion).arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::No)
+               text(texts::text(texts::Text::ReplaceQuestion)).arg(QFileInfo(path).fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
