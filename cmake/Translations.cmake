@@ -20,11 +20,11 @@ function(sansu_locales tag variable)
 endfunction()
 
 # sansu_translated_file(<template> <output> DESKTOP|XML): the Japanese template with every
-# language's texts added from its PO file, all in one pass of msgfmt --desktop or --xml (with
-# gettext's rules for AppStream; one language after the other, a translation the same as a
-# Japanese text would be translated again). msgfmt reads the languages from a folder of PO files
-# named by locale and its LINGUAS. Every entry is fuzzy until a native speaker has reviewed it,
-# and fuzzy entries are used.
+# language's texts added from its PO file by msgfmt --desktop or --xml (gettext's rules for
+# AppStream), all languages in one pass: added one after another, a translation written like its
+# Japanese text (Chinese 等分法) would be translated again. msgfmt reads the languages from a
+# folder of PO files named by locale, with its LINGUAS. Every entry is fuzzy until a native speaker
+# has reviewed it, and fuzzy entries are used.
 function(sansu_translated_file template output kind)
     string(TOLOWER ${kind} mode)
     set(folder ${output}.po)
