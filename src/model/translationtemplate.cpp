@@ -31,9 +31,8 @@ void entry(std::string& out, std::string_view context, std::string_view japanese
     out += "msgctxt \"" + escaped(context) + "\"\nmsgid \"" + escaped(japanese) + "\"\nmsgstr \"\"\n\n";
 }
 
-} // namespace
-
-std::string translationTemplate(std::string_view extracted)
+// The header and the program's own texts, from the design.
+std::string programTexts()
 {
     std::string out = "# The texts of 算数図解 (sansu-zukai): the template every translation starts from.\n"
                       "# Made by sansu-pot from the design, the desktop entry and the AppStream listing; do not edit\n"
@@ -47,5 +46,12 @@ std::string translationTemplate(std::string_view extracted)
     design::eachText([&](const design::TextSource& t) { entry(out, t.context, t.japanese, t.boxWidth, t.note); });
     for (const texts::FixedText& t : texts::fixedTexts())
         entry(out, t.context, t.japanese, 0, t.note);
-    return out + std::string(extracted);
+    return out;
+}
+
+} // namespace
+
+std::string translationTemplate(std::string_view extracted)
+{
+    return programTexts() + std::string(extracted);
 }
