@@ -121,10 +121,13 @@ export const violations = (page) => page.evaluate(() => globalThis.sansuViolatio
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
 // at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
 // the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
-// fits its viewport); `hasTouch` makes a touch screen.
+// fits its viewport); `hasTouch` makes a touch screen. The browser's languages are `locale`'s (a
+// Japanese classroom's unless a test says otherwise); `lang` is the page's ?lang=, `language`
+// the test hook's language (the lengthened test language only that way).
 /**
  * @param {{ deviceScaleFactor?: number, width?: number, height?: number, beforeLoad?: (() => void) | null,
- *     waitForBoard?: boolean, title?: boolean, scale?: string | null, hasTouch?: boolean }} [options]
+ *     waitForBoard?: boolean, title?: boolean, scale?: string | null, hasTouch?: boolean, locale?: string,
+ *     lang?: string | null, language?: string | null }} [options]
  */
 export async function openPage({
     deviceScaleFactor = 1,
@@ -134,16 +137,27 @@ export async function openPage({
     waitForBoard = true,
     title = false,
     scale = '1',
-    hasTouch = false
+    hasTouch = false,
+    locale = 'ja-JP',
+    lang = null,
+    language = null
 } = {})
 {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch, locale });
     await context.addInitScript(recordViolations);
     if (!title)
         await context.addInitScript(skipTitle);
+    if (language)
+        await context.addInitScript(
+            (language) => { (globalThis.sansuTestHooks ??= {}).language = language; }, language);
     if (beforeLoad)
         await context.addInitScript(beforeLoad);
-    const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
+    const query = new URLSearchParams();
+    if (scale !== null)
+        query.set('scale', scale);
+    if (lang !== null)
+        query.set('lang', lang);
+    const address = query.size ? `${pageUrl}?${query}` : pageUrl;
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();
@@ -162,7 +176,10 @@ export async function openPage({
     page.on('pageerror', (error) => errors.push(error));
     await page.goto(address);
     if (waitForBoard) {
-        await waitForBoardLabel(page, /^円を 3 等分した図/);
+        // The first circle's words, where the page speaks Japanese; any words in another language.
+        const asked = language ?? lang;
+        const japanese = asked ? asked === 'ja' : locale.startsWith('ja');
+        await waitForBoardLabel(page, japanese ? /^円を 3 等分した図/ : /./);
         await boardSettled(page);
     }
     return { page, context, requests, errors, close: () => context.close() };

@@ -16,8 +16,17 @@ for (const { shown, options } of [{ shown: '', options: {} },
 ]) {
     test(`Chromium: every text of every window fits its box${shown}`,
         () => withPage({ title: true, waitForBoard: false, ...options }, async (page) => {
-            const until = async (script) => (await page.waitForFunction(`(() => { ${script} })()`)).jsonValue();
             const run = (script) => page.evaluate(`(() => { ${script} })()`);
+            // Polled from here: a script the page's policy would not let waitForFunction evaluate
+            // again and again (a viewer opens once its document is inflated).
+            const until = async (script) => {
+                for (;;) {
+                    const value = await run(script);
+                    if (value)
+                        return value;
+                    await new Promise((resolve) => setTimeout(resolve, 10));
+                }
+            };
             assert.deepEqual(await until(titleCut), [], 'the title');
             await waitForBoardLabel(page, /^円を 3 等分した図/);
             assert.deepEqual(await measureEveryWindow(run, until), []);

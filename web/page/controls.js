@@ -1,6 +1,7 @@
 // @ts-check
 // The control factory: every window's elements placed at their designed rectangles in twips,
 // with the design's texts, colours, fonts and lines.
+import {fitTexts} from './fittexts.js';
 import {WindowStack} from './modalwindow.js';
 
 /** @typedef {import('./layout.js').Layout} Layout */
@@ -26,11 +27,13 @@ export class Ui {
     /**
      * @param {Layout} layout
      * @param {PageTexts} texts the page's own texts around the windows
+     * @param {import('./fittexts.js').FittedSize} fittedSize the module's size for a text too wide
      */
-    constructor(layout, texts)
+    constructor(layout, texts, fittedSize)
     {
         this.layout = layout;
         this.texts = texts;
+        this.fittedSize = fittedSize;
         /** The windows open, the topmost last. */
         this.windows = new WindowStack();
     }
@@ -63,6 +66,12 @@ export class Ui {
             parent.append(element);
         return element;
     }
+
+    /**
+     * Every fixed text of a window just shown at the size its box allows (fittexts.js).
+     * @param {HTMLElement} root
+     */
+    fit(root) { fitTexts(root, this.fittedSize); }
 
     /**
      * A control as the design has it, at its rectangle with its text and colours; a group box

@@ -139,8 +139,14 @@ export class Form1 {
     {
         /** @type {View} */
         const view = JSON.parse(this.core.UTF8ToString(this.core._form1_view()));
-        for (const [name, text] of Object.entries(view.texts))
-            byId(name).textContent = text;
+        for (const [name, text] of Object.entries(view.texts)) {
+            const label = byId(name);
+            if (label.textContent === text)
+                continue;
+            label.textContent = text;
+            if (!this.element.hidden)
+                this.ui.fit(label);
+        }
         for (const [name, checked] of Object.entries(view.checked))
             this.menus.bar.setChecked(name, checked);
         for (const [name, value] of Object.entries(view.values)) {
@@ -235,6 +241,7 @@ export class Form1 {
     show()
     {
         this.element.hidden = false;
+        this.ui.fit(this.element);
         fitTouchAreas(this.element, this.ui.layout.zoom);
         this.board.watchSize();
         for (const bar of Object.values(this.scrollBars))

@@ -102,6 +102,7 @@ export class ModalWindow {
     {
         this.stack = ui.windows;
         this.layout = ui.layout;
+        this.ui = ui;
         this.keyboardOrder = keyboardOrder;
         this.dialog = ui.create('dialog', { id: name, className: `window ${className}`.trim() });
         if (background)
@@ -170,6 +171,7 @@ export class ModalWindow {
         document.body.append(this.dialog);
         this.dialog.showModal();
         this.stack.open.push(this);
+        this.ui.fit(this.dialog);
         fitTouchAreas(this.dialog, this.layout.zoom);
         const first = focus || this.focusable()[0];
         if (first)
