@@ -3,7 +3,7 @@
 // loaded from file:// with every request that is not the page itself refused and counted.
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
-import {existsSync, mkdirSync, readFileSync} from 'node:fs';
+import {existsSync, mkdirSync, readdirSync, readFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {dirname, extname, join, normalize, resolve} from 'node:path';
@@ -15,9 +15,17 @@ export const pageFile = process.env.SANSU_WEB_PAGE || join(repository, 'build-we
 export const pageUrl = pathToFileURL(pageFile).href;
 const screenshots = join(repository, 'build-web/test-screenshots');
 
-// The design table as the page receives it (written beside the page by scripts/build-web.sh).
-export const design = JSON.parse(readFileSync(join(dirname(pageFile), 'design.json'), 'utf8'));
+// The design table as the page receives it (written beside the page by scripts/build-web.sh), in
+// Japanese; and in each other language the build offers (design.<tag>.json), the lengthened test
+// language (x-long) too.
+const designFile = (tag) => join(dirname(pageFile), tag === 'ja' ? 'design.json' : `design.${tag}.json`);
+export const designIn = (tag) => JSON.parse(readFileSync(designFile(tag), 'utf8'));
+export const design = designIn('ja');
 export const windowDesign = (name) => design.windows.find((w) => w.name === name);
+export const lengthened = 'x-long';
+export const translations = readdirSync(dirname(pageFile))
+                                .map((name) => /^design\.(.+)\.json$/.exec(name)?.[1])
+                                .filter((tag) => tag && tag !== lengthened);
 
 // How to open and close every window the main window opens, from the design: `via` the menu
 // entries clicked on the way (a menu's title, then its entry), `item` the entry itself, `close`

@@ -25,6 +25,9 @@ function innerWidth(e)
     return e.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
 }
 
+/** @param {HTMLElement} e */
+const wraps = (e) => e instanceof HTMLTextAreaElement || e.classList.contains('wrapped');
+
 /**
  * What a text measures and the room it has: a wrapping text (or a text box's) its height, any
  * other its width; a caption beside the close box, a group box's title within its frame.
@@ -33,7 +36,7 @@ function innerWidth(e)
  */
 function measure(e)
 {
-    if (e instanceof HTMLTextAreaElement || e.classList.contains('wrapped'))
+    if (wraps(e))
         return [e.scrollHeight, e.clientHeight];
     const parent = /** @type {HTMLElement} */ (e.parentElement);
     if (parent.classList.contains('caption')) {
@@ -42,7 +45,8 @@ function measure(e)
     }
     if (e.classList.contains('group-title'))
         return [textWidth(e) + e.clientWidth - innerWidth(e), parent.clientWidth - 2 * e.offsetLeft];
-    return [textWidth(e), innerWidth(e)];
+    // The browser rounds what overflows the box up to whole pixels (scrollWidth).
+    return [Math.max(textWidth(e), e.scrollWidth - e.clientWidth + innerWidth(e)), innerWidth(e)];
 }
 
 /**
@@ -70,10 +74,11 @@ export function fitTexts(root, fittedSize)
         if (fitted === size)
             continue;
         e.dataset.designFont ??= JSON.stringify([e.style.fontSize, e.style.lineHeight, e.style.letterSpacing]);
-        // The lines and the spacing shrink with the face.
+        // The spacing shrinks with the face, and a wrapping text's lines; a single line keeps its
+        // height, the smaller text in the middle of it.
         const scaled = (/** @type {string} */ length) => `${parseFloat(length) * fitted / size}px`;
         e.style.fontSize = `${fitted}px`;
-        if (style.lineHeight !== 'normal')
+        if (wraps(e) && style.lineHeight !== 'normal')
             e.style.lineHeight = scaled(style.lineHeight);
         if (style.letterSpacing !== 'normal')
             e.style.letterSpacing = scaled(style.letterSpacing);

@@ -46,6 +46,9 @@ async function start()
     if (hooks.loaded)
         hooks.loaded(core);
     chooseLanguage(core, hooks);
+    // The language's faces, before a window is shown: its texts are measured in them (fittexts.js).
+    const faces = getComputedStyle(document.body).fontFamily;
+    await Promise.all(['', 'bold '].map((weight) => document.fonts.load(`${weight}12px ${faces}`)));
     const design = new Design(core);
     // The skeleton's texts are the design's too: until the main window names the page, the
     // program's name.
