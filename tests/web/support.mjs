@@ -130,12 +130,13 @@ export const violations = (page) => page.evaluate(() => globalThis.sansuViolatio
 // at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
 // the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
 // fits its viewport); `hasTouch` makes a touch screen. The browser's languages are `locale`'s (a
-// Japanese classroom's unless a test says otherwise); `lang` is the page's ?lang=, `language`
-// the test hook's language (the lengthened test language only that way).
+// Japanese classroom's unless a test says otherwise), or `languages` as navigator.languages; `lang`
+// is the page's ?lang=, `language` the test hook's language (the lengthened test language only
+// that way).
 /**
  * @param {{ deviceScaleFactor?: number, width?: number, height?: number, beforeLoad?: (() => void) | null,
  *     waitForBoard?: boolean, title?: boolean, scale?: string | null, hasTouch?: boolean, locale?: string,
- *     lang?: string | null, language?: string | null }} [options]
+ *     languages?: string[] | null, lang?: string | null, language?: string | null }} [options]
  */
 export async function openPage({
     deviceScaleFactor = 1,
@@ -147,6 +148,7 @@ export async function openPage({
     scale = '1',
     hasTouch = false,
     locale = 'ja-JP',
+    languages = null,
     lang = null,
     language = null
 } = {})
@@ -155,6 +157,10 @@ export async function openPage({
     await context.addInitScript(recordViolations);
     if (!title)
         await context.addInitScript(skipTitle);
+    if (languages)
+        await context.addInitScript(
+            (languages) => Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages }),
+            languages);
     if (language)
         await context.addInitScript(
             (language) => { (globalThis.sansuTestHooks ??= {}).language = language; }, language);
@@ -186,7 +192,7 @@ export async function openPage({
     if (waitForBoard) {
         // The first circle's words, where the page speaks Japanese; any words in another language.
         const asked = language ?? lang;
-        const japanese = asked ? asked === 'ja' : locale.startsWith('ja');
+        const japanese = asked ? asked === 'ja' : !languages && locale.startsWith('ja');
         await waitForBoardLabel(page, japanese ? /^円を 3 等分した図/ : /./);
         await boardSettled(page);
     }
