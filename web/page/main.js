@@ -47,8 +47,10 @@ async function start()
         hooks.loaded(core);
     chooseLanguage(core, hooks);
     // The language's faces, before a window is shown: its texts are measured in them (fittexts.js).
+    // A face the system lacks leaves the next of the list.
     const faces = getComputedStyle(document.body).fontFamily;
-    await Promise.all(['', 'bold '].map((weight) => document.fonts.load(`${weight}12px ${faces}`)));
+    await Promise.all(
+        ['', 'bold '].map((weight) => document.fonts.load(`${weight}12px ${faces}`).catch(() => undefined)));
     const design = new Design(core);
     // The skeleton's texts are the design's too: until the main window names the page, the
     // program's name.
