@@ -227,14 +227,15 @@ export class Form1 {
     // drawing colours as they stand.
     activate() { this.forward(() => this.core._form1_activated()); }
 
-    // The page's zoom has changed: the board is drawn again at its new size, and the touch
-    // areas follow.
+    // The page's zoom has changed: the board is drawn again at its new size, and the texts and
+    // the touch areas follow.
     viewportChanged()
     {
         this.ui.windows.zoomed(this.ui.layout.zoom);
         if (this.element.hidden)
             return;
         this.board.fit(null);
+        this.ui.fit(this.element);
         fitTouchAreas(this.element, this.ui.layout.zoom);
     }
 

@@ -28,12 +28,15 @@ export class WindowStack {
 
     top() { return this.open[this.open.length - 1]; }
 
-    // The page's zoom has changed: the open windows' touch areas follow.
+    // The page's zoom has changed: the open windows' texts (a face's width is not quite
+    // proportional to its size) and touch areas follow.
     /** @param {number} zoom */
     zoomed(zoom)
     {
-        for (const w of this.open)
+        for (const w of this.open) {
+            w.ui.fit(w.dialog);
             fitTouchAreas(w.dialog, zoom);
+        }
     }
 
     /** @param {KeyboardEvent} e */
