@@ -7,6 +7,7 @@ import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
+import {shownLines} from './fit.mjs';
 import {
     closeBrowser,
     designIn,
@@ -138,6 +139,32 @@ test('each translation\'s documents load in its viewers, whole, with no Japanese
                     await page.locator(`#${shown} [data-name="Command1"]`).click();
                     await page.locator(`#${shown}`).waitFor({ state: 'detached' });
                 }
+            }
+        });
+});
+
+test('a translation\'s wrapping texts break between words in English and Korean', async () => {
+    for (const tag of ['en', 'ko'].filter((t) => translations.includes(t)))
+        await withPage({ lang: tag }, async (page) => {
+            for (const { item,
+                     window,
+                     label,
+                     close } of [{ item: 'IDM_Atention', window: 'help1', label: 'Label1', close: 'Command1' },
+                     { item: 'IDM_Option', window: 'KelvaOPT', label: 'Label15', close: 'Command6' }]) {
+                await page.locator(`#${item}`).dispatchEvent('click');
+                const selector = `#${window} [data-name="${label}"]`;
+                await page.locator(selector).waitFor();
+                const lines = await page.evaluate(`(${shownLines})('${selector}')`);
+                // Each shown line (its spaces left out) is whole words of the text, in order.
+                const words = (await page.locator(selector).textContent() || '').split(/\s+/).filter(Boolean);
+                for (const line of lines) {
+                    let joined = '';
+                    while (joined.length < line.length && words.length)
+                        joined += words.shift();
+                    assert.equal(joined, line, `${tag} ${window}: a line ends inside a word`);
+                }
+                await page.locator(`#${window} [data-name="${close}"]`).click();
+                await page.locator(selector).waitFor({ state: 'detached' });
             }
         });
 });
