@@ -229,3 +229,23 @@ export function breakAtLongGaps(ui, label)
         label.append(rest[i + 1]);
     }
 }
+
+/**
+ * A wrapping label's lines kept clear of a control the design puts inside its box (the program
+ * information's picture button), as a longer translation would run under it: two floats at the
+ * label's right, the first down to the control's top, the second as wide and high as the control.
+ * @param {Ui} ui
+ * @param {HTMLElement} label
+ * @param {ControlDesign} labelDesign
+ * @param {ControlDesign} inside
+ */
+export function flowRound(ui, label, labelDesign, inside)
+{
+    const [x, y, width] = labelDesign.rect;
+    const [cx, cy, , ch] = inside.rect;
+    const px = (/** @type {number} */ twips) => `${ui.layout.pixels(twips)}px`;
+    const above = ui.create('span', { className: 'flow-round', style: { width: '0', height: px(cy - y) } });
+    const beside = ui.create(
+        'span', { className: 'flow-round', style: { width: px(x + width - cx), height: px(ch), clear: 'right' } });
+    label.prepend(above, beside);
+}
