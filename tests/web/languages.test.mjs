@@ -59,6 +59,17 @@ test('the language from ?lang= and the browser\'s languages: the document\'s lan
             });
     });
 
+test('a face the system cannot give never stops the page: it starts in the next of the list', async () => {
+    // Every face's load refused, as where none of the list's web faces is installed.
+    const refused = () => {
+        FontFaceSet.prototype.load = () => Promise.reject(new DOMException('no such face', 'NetworkError'));
+    };
+    for (const lang of ['ja', 'en'])
+        await withPage({ lang, beforeLoad: refused }, async (page) => {
+            assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), 'true', lang);
+        });
+});
+
 // The face each language's texts are drawn in on Debian, as the browser reports it used them.
 const faces = {
     ja: 'IPAGothic',
