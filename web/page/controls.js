@@ -120,9 +120,14 @@ export class Ui {
         case 'picturebutton':
             return this.create('div',
                 {...options, attributes: { role: 'button', tabindex: '0', 'aria-label': c.accessibleName } }, parent);
-        case 'scrollbar':
-            // Named by the labels the design links to it (`labelBuddies`).
-            return this.create('div', {...options, className: 'scrollbar' }, parent);
+        case 'scrollbar': {
+            // Named as the design names it, as the desktop does (a translation may name it more
+            // fully than its caption), else by the labels the design links to it (`labelBuddies`).
+            const bar = this.create('div', {...options, className: 'scrollbar' }, parent);
+            if (c.accessibleName)
+                bar.setAttribute('aria-label', c.accessibleName);
+            return bar;
+        }
         default: {
             if (!c.accessibleName)
                 return this.create('div', {...options, className: classed('label'), text: c.text }, parent);
@@ -182,7 +187,7 @@ export function labelBuddies(design, element)
 {
     for (const c of design.controls) {
         const buddy = c.buddy && element(c.buddy);
-        if (buddy && !buddy.hasAttribute('aria-labelledby')) {
+        if (buddy && !buddy.hasAttribute('aria-labelledby') && !buddy.hasAttribute('aria-label')) {
             const label = element(c.name);
             label.id ||= `${design.name}-${c.name}`;
             buddy.setAttribute('aria-labelledby', label.id);
