@@ -104,6 +104,35 @@ test('each language in its face: every text of the main window and the colour op
         });
 });
 
+test('the board\'s texts (the dimensions) set in the language\'s face', async () => {
+    // Every font the page's canvases are given, from before its start.
+    const recordFonts = () => {
+        const font = /** @type {PropertyDescriptor} */ (
+            Object.getOwnPropertyDescriptor(CanvasRenderingContext2D.prototype, 'font'));
+        globalThis.canvasFonts = [];
+        Object.defineProperty(CanvasRenderingContext2D.prototype, 'font', {
+            get() { return font.get?.call(this); },
+            set(value) {
+                globalThis.canvasFonts.push(value);
+                font.set?.call(this, value);
+            },
+        });
+    };
+    for (const tag of ['ja', ...translations])
+        await withPage({ lang: tag, beforeLoad: recordFonts }, async (page) => {
+            await page.locator('#IDM_Sunpou').dispatchEvent('click');
+            const fonts
+                = await (await page.waitForFunction(() => globalThis.canvasFonts.length && globalThis.canvasFonts))
+                      .jsonValue();
+            // The language's list: its Debian face in it, no other language's.
+            const others = Object.entries(faces).filter(([t]) => t !== tag).map(([, face]) => face);
+            const listed = (font) => font.replace(/^[\d.]+px /, '').replace(/"/g, '').split(', ');
+            assert.deepEqual(fonts.filter((font) => !listed(font).includes(faces[tag])
+                                     || others.some((face) => listed(font).includes(face))),
+                [], `${tag}: the board's texts in ${faces[tag]}`);
+        });
+});
+
 test('the page\'s own texts and its end in the chosen language', async () => {
     for (const tag of [...translations, lengthened])
         await withPage({ language: tag }, async (page) => {
