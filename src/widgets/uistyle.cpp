@@ -2,6 +2,7 @@
 
 #include "board/paintersurface.h"
 #include "figure/units.h"
+#include "texts/language.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -25,15 +27,34 @@ namespace ui {
 
 namespace {
 
-// Japanese gothic faces in order of preference; fontconfig fills in the rest.
-const QStringList japaneseFamilies = {
-    "IPAGothic",
-    "IPAPGothic",
-    "Noto Sans CJK JP",
-    "VL Gothic",
-    "TakaoGothic",
-    "Droid Sans Fallback",
+// The faces each language is set in, the one made for it first, and the Debian package that has
+// it. A face of another language never comes into the list: Chinese drawn in a Japanese face would
+// have Japanese glyph forms. English is set in DejaVu Sans, Debian's own sans-serif (fontconfig's
+// default, on every system through fontconfig's dependency), which the windows' Latin texts were
+// measured in.
+struct LanguageFaces {
+    std::string_view tag;
+    QStringList families;
+    const char* package;
 };
+
+const LanguageFaces& faces()
+{
+    static const std::array<LanguageFaces, 4> table { {
+        { language::japanese,
+            { "IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic", "Droid Sans Fallback" },
+            "fonts-ipafont-gothic" },
+        { "en", { "DejaVu Sans", "Liberation Sans", "Noto Sans" }, "fonts-dejavu-core" },
+        { "zh-Hans", { "Noto Sans CJK SC", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei" }, "fonts-noto-cjk" },
+        { "ko", { "Noto Sans CJK KR", "NanumGothic", "UnDotum" }, "fonts-noto-cjk" },
+    } };
+    // The test language lengthens the Japanese texts.
+    const std::string_view chosen = language::chosen();
+    for (const LanguageFaces& f : table)
+        if (f.tag == chosen)
+            return f;
+    return table.front();
+}
 
 // Once the window is framed, shrink the client so that the frame has the designed outer size.
 class OuterSizeFixer : public QObject {
@@ -274,8 +295,9 @@ QFont designFont(const design::Font& f, const QFont& base)
     QFont font = base;
     if (*f.face) {
         font = systemFont(f.points, f.bold);
-        // A named face goes first; where it is missing the program's Japanese faces stand in.
-        if (std::string_view(f.face) != "System")
+        // A named face goes first; where it is missing the program's Japanese faces stand in. The
+        // design names Japanese faces: a translation keeps to its language's own.
+        if (std::string_view(f.face) != "System" && faces().tag == language::japanese)
             font.setFamilies(QStringList { QString::fromUtf8(f.face) } + font.families());
     }
     if (f.pixels)
@@ -391,11 +413,16 @@ QFont systemFont(double pointSize, bool bold)
     return font;
 }
 
-void applyJapaneseDefaultFont()
+void applyDefaultFont()
 {
     QFont font = QApplication::font();
-    font.setFamilies(japaneseFamilies);
+    font.setFamilies(faces().families);
     QApplication::setFont(font);
+}
+
+const char* fontPackage()
+{
+    return faces().package;
 }
 
 } // namespace ui

@@ -168,7 +168,7 @@ class FixedTextsInThisFontTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::applyJapaneseDefaultFont(); }
+    void initTestCase() { ui::applyDefaultFont(); }
 
     void everyTextIsWhole()
     {
