@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace startlanguage {
 
@@ -17,15 +18,21 @@ namespace {
 constexpr std::string_view option = "--lang=";
 } // namespace
 
-std::optional<std::string> fromArguments(int argc, char** argv)
+Choice choice(int argc, char** argv)
 {
-    std::optional<std::string> value;
+    std::optional<std::string> asked;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.substr(0, option.size()) == option)
-            value = std::string(argument.substr(option.size()));
+            asked = std::string(argument.substr(option.size()));
     }
-    return value;
+    if (asked) {
+        if (const std::string_view tag = language::offeredTag(*asked); !tag.empty())
+            return { tag, std::nullopt };
+    }
+    return { language::fromEnvironment(
+                 std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
+        asked };
 }
 
 std::string badValueMessage(const std::string& value)
@@ -38,16 +45,13 @@ std::string badValueMessage(const std::string& value)
 
 void apply(int argc, char** argv)
 {
-    const std::optional<std::string> asked = fromArguments(argc, argv);
-    if (asked && language::choose(*asked))
-        return;
-    if (asked) {
-        const std::string words = badValueMessage(*asked);
+    const Choice chosen = choice(argc, argv);
+    if (chosen.refused) {
+        const std::string words = badValueMessage(*chosen.refused);
         std::fwrite(words.data(), 1, words.size(), stderr);
         std::fflush(stderr);
     }
-    language::choose(language::fromEnvironment(
-        std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    language::choose(chosen.tag);
 }
 
 void applyToQt()
@@ -58,11 +62,14 @@ void applyToQt()
     QLocale::setDefault(locale);
     // Qt's texts are English to begin with. The catalogue is named by the locale ("qtbase_zh_CN"),
     // found by its language alone where the country has none of its own ("qtbase_ja").
+    // (A translator takes itself out of the application when it goes.)
+    static std::unique_ptr<QTranslator> qtTexts;
+    qtTexts.reset();
     if (locale.language() == QLocale::English)
         return;
-    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    qtTexts = std::make_unique<QTranslator>();
     if (qtTexts->load("qtbase_" + locale.name(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
+        QCoreApplication::installTranslator(qtTexts.get());
 }
 
 } // namespace startlanguage
