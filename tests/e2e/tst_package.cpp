@@ -100,6 +100,7 @@ private slots:
     {
         QTest::addColumn<QString>("dependency");
         QTest::newRow("a Japanese font") << "^fonts-ipafont-gothic \\| fonts-noto-cjk$";
+        QTest::newRow("the Chinese and Korean faces") << "^fonts-noto-cjk$";
         QTest::newRow("Qt's Japanese texts") << "^qt6-translations-l10n$";
         for (const char* library :
             { "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libc6", "libstdc\\+\\+6" })
