@@ -252,13 +252,15 @@ private slots:
         }
         QStringList cut;
         int seen = 0;
-        // Every text in the language's face; inside its window; a translation inside its box too.
+        // Every text inside its window; a translation in the language's face and inside its box too.
         auto check = [&](QWidget* window, QWidget* control, const QString& text, const QString& why) {
             const QString where
                 = QString("%1 %2 \"%3\"").arg(window->objectName(), control->objectName(), text.left(20));
             if (!why.isEmpty())
                 cut << where + ": " + why;
-            if (const QSet<QString> faces = facesOf(text, control->font()); faces != QSet<QString> { face })
+            // (A Japanese face without Latin letters leaves them to the Latin one, as ever.)
+            if (const QSet<QString> faces = facesOf(text, control->font());
+                translated && faces != QSet<QString> { face })
                 cut << where + ": drawn in " + QStringList(faces.begin(), faces.end()).join(", ");
             // (The main window is maximised: its design reaches past the design's own client area.)
             const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
