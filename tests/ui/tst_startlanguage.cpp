@@ -65,25 +65,40 @@ private slots:
         QTest::addColumn<QString>("lang"); // the environment's LANG; the other variables unset
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("refused"); // null: nothing refused
-        QTest::newRow("nothing, LANG=C") << QStringList() << "C" << "ja" << QString();
-        QTest::newRow("nothing, LANG=ko_KR.UTF-8") << QStringList() << "ko_KR.UTF-8" << "ko" << QString();
+        QTest::newRow("nothing, LANG=C") << QStringList() << "C"
+                                         << "ja" << QString();
+        QTest::newRow("nothing, LANG=ko_KR.UTF-8") << QStringList() << "ko_KR.UTF-8"
+                                                   << "ko" << QString();
         for (const char* tag : { "ja", "en", "zh-Hans", "ko" })
             QTest::addRow("--lang=%s wins over LANG=en_US", tag)
                 << QStringList { QString("--lang=") + tag } << "en_US.UTF-8" << tag << QString();
-        QTest::newRow("--lang=ja wins over LANG=zh_CN") << QStringList { "--lang=ja" } << "zh_CN.UTF-8" << "ja"
-                                                        << QString();
-        QTest::newRow("the test language") << QStringList { "--lang=x-long" } << "C" << "x-long" << QString();
-        QTest::newRow("among other arguments")
-            << QStringList { "--scale=1", "--lang=ko", "-display", ":5" } << "C" << "ko" << QString();
-        QTest::newRow("the last one counts") << QStringList { "--lang=ko", "--lang=en" } << "C" << "en" << QString();
-        QTest::newRow("fr: the environment's") << QStringList { "--lang=fr" } << "zh_SG" << "zh-Hans" << "fr";
-        QTest::newRow("a locale is not a tag") << QStringList { "--lang=en_US" } << "C" << "ja" << "en_US";
-        QTest::newRow("tags are exact") << QStringList { "--lang=EN" } << "ko_KR" << "ko" << "EN";
-        QTest::newRow("zh-Hant is not offered") << QStringList { "--lang=zh-Hant" } << "C" << "ja" << "zh-Hant";
-        QTest::newRow("empty") << QStringList { "--lang=" } << "en_GB" << "en" << "";
-        QTest::newRow("a good one after a bad one") << QStringList { "--lang=fr", "--lang=ko" } << "C" << "ko"
-                                                    << QString();
-        QTest::newRow("--lang alone is not the option") << QStringList { "--lang", "en" } << "C" << "ja" << QString();
+        QTest::newRow("--lang=ja wins over LANG=zh_CN") << QStringList { "--lang=ja" } << "zh_CN.UTF-8"
+                                                        << "ja" << QString();
+        QTest::newRow("the test language") << QStringList { "--lang=x-long" } << "C"
+                                           << "x-long" << QString();
+        QTest::newRow("among other arguments") << QStringList { "--scale=1", "--lang=ko", "-display", ":5" } << "C"
+                                               << "ko" << QString();
+        QTest::newRow("the last one counts") << QStringList { "--lang=ko", "--lang=en" } << "C"
+                                             << "en" << QString();
+        QTest::newRow("fr: the environment's") << QStringList { "--lang=fr" } << "zh_SG"
+                                               << "zh-Hans"
+                                               << "fr";
+        QTest::newRow("a locale is not a tag") << QStringList { "--lang=en_US" } << "C"
+                                               << "ja"
+                                               << "en_US";
+        QTest::newRow("tags are exact") << QStringList { "--lang=EN" } << "ko_KR"
+                                        << "ko"
+                                        << "EN";
+        QTest::newRow("zh-Hant is not offered") << QStringList { "--lang=zh-Hant" } << "C"
+                                                << "ja"
+                                                << "zh-Hant";
+        QTest::newRow("empty") << QStringList { "--lang=" } << "en_GB"
+                               << "en"
+                               << "";
+        QTest::newRow("a good one after a bad one") << QStringList { "--lang=fr", "--lang=ko" } << "C"
+                                                    << "ko" << QString();
+        QTest::newRow("--lang alone is not the option") << QStringList { "--lang", "en" } << "C"
+                                                        << "ja" << QString();
     }
 
     void choice()
