@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -132,6 +133,45 @@ private slots:
         QCOMPARE(QString::fromStdString(startlanguage::badValueMessage("fr")),
             "算数図解：--lang=fr は使えません。ja, en, ko, zh-Hans のどれかを指定してください。"
             "(--lang=fr is not offered: give one of ja, en, ko, zh-Hans.)\n");
+    }
+
+    // The program's first line, a bad --scale=, already comes in the language --lang= or the
+    // environment asks for (a platform that cannot be had ends it before any window).
+    void firstLinesInTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("LANG=C")
+            << QStringList() << "C"
+            << "算数図解：--scale=9 は使えません。fit か 1 から 4 までの数（1.5 など）を指定してください。";
+        QTest::newRow("--lang=en") << QStringList { "--lang=en" } << "C"
+                                   << "Sansu Zukai: --scale=9 cannot be used. Give fit or a number from 1 to 4 (1.5, "
+                                      "for example).";
+        QTest::newRow("LANG=ko_KR.UTF-8")
+            << QStringList() << "ko_KR.UTF-8"
+            << "산수 도해: --scale=9 값은 쓸 수 없습니다. fit 또는 1에서 4까지의 수(1.5 등)를 지정하세요.";
+        QTest::newRow("--lang=zh-Hans after --scale=")
+            << QStringList { "--lang=zh-Hans" } << "ko_KR.UTF-8"
+            << "算术图解：不能使用 --scale=9。请指定 fit 或 1 到 4 之间的数（如 1.5）。";
+    }
+
+    void firstLinesInTheLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lang);
+        QFETCH(QString, firstLine);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : localeVariables)
+            env.remove(name);
+        env.insert("LANG", lang);
+        program.setProcessEnvironment(env);
+        program.start(
+            SANSU_EXECUTABLE, QStringList { "--scale=9" } + arguments + QStringList { "-platform", "nosuch" });
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()).section('\n', 0, 0), firstLine);
     }
 
     // Qt's own colour dialog (the program opens it from the colour options) speaks the language.
