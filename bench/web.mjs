@@ -46,7 +46,7 @@ const browser = await launch();
 // slowed down `throttle` times.
 async function fresh(ratio, throttle, url)
 {
-    const context = await browser.newContext({ viewport, deviceScaleFactor: ratio });
+    const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, locale: 'ja-JP' });
     await context.addInitScript(
         () => { (globalThis.sansuTestHooks ??= {}).loaded = (core) => { globalThis.benchCore = core; }; });
     const page = await context.newPage();
@@ -65,7 +65,7 @@ const circleReady = () => /^円を 3 等分した図/.test(document.getElementBy
 // Load: from asking for the page until its content is painted (the first frame after it).
 async function loadTime(file, ready)
 {
-    const context = await browser.newContext({ viewport });
+    const context = await browser.newContext({ viewport, locale: 'ja-JP' });
     const page = await context.newPage();
     const started = performance.now();
     await page.goto(pathToFileURL(file).href);

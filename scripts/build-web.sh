@@ -3,7 +3,7 @@
 # Needs Debian's emscripten, node and the desktop build's Qt (scripts/setup.sh web installs them).
 #   scripts/build-web.sh
 # The pictures (drawn by the desktop's own picture code, sansu-webassets) and the page's five
-# documents (web/documents, made CP932 as the desktop's are) come from the desktop build, which
+# Japanese documents (web/documents, made CP932 as the desktop's are) come from the desktop build, which
 # therefore runs first; they are inlined into the page as globalThis.SANSU_ASSETS, as is the
 # module's WebAssembly (the page compiles it from those bytes). The page's modules are bundled with
 # esbuild from web/package-lock.json (installed into web/node_modules when the lock file is newer).
@@ -14,9 +14,13 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 cmake --preset default >/dev/null
 cmake --build --preset default --target web-assets web-documents sansu-design-json sansu-translations >/dev/null
+# The Japanese documents as the build made them CP932; each translation's as it is written, UTF-8.
 documents=()
 for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
-    documents+=(--asset "build/web-documents/$doc")
+    documents+=(--document "build/web-documents/$doc")
+done
+for doc in web/documents/*.*.txt; do
+    if [ -e "$doc" ]; then documents+=(--document "$doc"); fi
 done
 pictures=()
 for picture in title title-4x paper button-up button-down icon; do
@@ -32,7 +36,8 @@ node web/tools/bundle.mjs --page web/page --module build-web/core/sansu-core.js 
     --asset build-web/core/sansu-core.wasm "${pictures[@]}" "${documents[@]}" --out build-web/sansu-zukai.html
 version=$(sha256sum build-web/sansu-zukai.html | cut -c1-16)
 sed "s/@VERSION@/$version/" web/offline/sw.js > build-web/sw.js
-# The design table as the page receives it, from which the browser tests derive their windows.
-build/tests/model/sansu-design-json > build-web/design.json
+# The design table as the page receives it, in each language (design.json Japanese, design.<tag>.json
+# each other and the lengthened test language), from which the browser tests derive their windows.
+build/tests/model/sansu-design-json build-web
 cp web/offline/manifest.webmanifest build/web-assets/icon-192.png build/web-assets/icon-512.png build-web/
 echo "build-web/sansu-zukai.html ($(stat -c %s build-web/sansu-zukai.html) bytes)"

@@ -4,7 +4,7 @@
 // names the desktop's accessibility test reads too (tests/accessible-names.json); and the
 // board's words announced as they change.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
@@ -13,7 +13,14 @@ import {closeBrowser, launch, repository, waitForBoardLabel, windowWays, withPag
 before(() => launch());
 after(closeBrowser);
 
-const table = JSON.parse(readFileSync(join(repository, 'tests/accessible-names.json'), 'utf8'));
+// One table per language: accessible-names.json the Japanese, accessible-names.<tag>.json each
+// other language's, the same for both fronts.
+const tableOf = (file) => JSON.parse(readFileSync(join(repository, 'tests', file), 'utf8'));
+const table = tableOf('accessible-names.json');
+const tables = readdirSync(join(repository, 'tests'))
+                   .map((file) => /^accessible-names(?:\.(.+))?\.json$/.exec(file))
+                   .filter((match) => match !== null)
+                   .map((match) => ({ tag: match[1] || 'ja', table: tableOf(match[0]) }));
 
 // The table speaks AT-SPI; these are the roles of Chromium's tree that a screen reader hears as
 // the same thing. A label is static text, or a picture where the design's label shows only a
@@ -54,8 +61,10 @@ const property = (node, name) => (node.properties || []).find((p) => p.name === 
 const spaced = (text) => text.replace(/\s+/g, ' ').trim();
 const nameOf = (node) => spaced(node.name?.value || '');
 
-test('every window reads as the desktop\'s: its title, every control the keyboard reaches, every named object',
-    () => withPage({}, async (page) => {
+for (const { tag, table } of tables) {
+    const name = `every window reads as the desktop's in ${tag}: its title, every control the keyboard reaches, ` +
+        'every named object';
+    test(name, () => withPage({ lang: tag }, async (page) => {
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Accessibility.enable');
         await cdp.send('DOM.enable');
@@ -96,6 +105,7 @@ test('every window reads as the desktop\'s: its title, every control the keyboar
             }
         }
     }));
+}
 
 test(
     'the main window is the page\'s one main landmark: its title as the one level-one heading, its menu bar and board in it',

@@ -1,11 +1,12 @@
 // @ts-check
-// The same checks in each engine besides Chromium (engines.mjs says how each is driven): the
-// title and the texts of every window, the main window's pixels at ?scale=1, a move to its end,
+// The same checks in each engine besides Chromium (engines.mjs says how each is driven), in
+// Japanese (?lang=ja: the engines' own language is English) but for one row in each translation:
+// the title and the texts of every window, the main window's pixels at ?scale=1, a move to its end,
 // a window and a document, the fitted page with writing on it, the print, the policy, and the
 // board's words for screen readers. Chromium has each of these in its own, fuller tests (named
 // at each row), so the table is not run there.
 import assert from 'node:assert/strict';
-import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -13,7 +14,7 @@ import {after, before, describe, test} from 'node:test';
 import {firefox, webkit} from './engines.mjs';
 import {measureEveryWindow, ruleLines, shownLines, titleCut} from './fit.mjs';
 import {assertBaseFigure, pageCount, pdfText} from './paper.mjs';
-import {colours, pageUrl, serve, shownBoard} from './support.mjs';
+import {colours, designIn, pageUrl, repository, serve, shownBoard, translations} from './support.mjs';
 
 const { black, white, red, lightBlue } = colours;
 
@@ -72,16 +73,40 @@ const checks = [
     {
         name: 'the title and every text of every window shown whole (Chromium: texts.test.mjs)',
         async check(e) {
-            await e.open(`${pageUrl}?scale=1`, { title: true });
+            await e.open(`${pageUrl}?scale=1&lang=ja`, { title: true });
             assert.deepEqual(await e.until(titleCut, 'the title'), [], 'the title');
             await firstCircle(e);
             assert.deepEqual(await measureEveryWindow(e.run, e.until), []);
         },
     },
     {
+        name: 'in each translation: the title and every text of every window shown whole, a document in its ' +
+            'language (texts.test.mjs, languages.test.mjs)',
+        async check(e) {
+            // WebKit takes no line metrics from a local() face's @font-face (IPA Gothic's are its
+            // own anyway): a Chinese or Korean text's box is a CJK face's 1.45 em, taller than the
+            // design's labels, its glyphs within them; so there English alone.
+            for (const tag of translations.filter((t) => e.name !== 'WebKit' || t === 'en')) {
+                await e.open(`${pageUrl}?scale=1&lang=${tag}`, { title: true });
+                assert.equal(await e.run('return document.documentElement.lang'), tag);
+                assert.deepEqual(await e.until(titleCut, 'the title'), [], `${tag}: the title`);
+                await e.until(`return ${boardLabel} !== ''`, 'the first circle', 60000);
+                const { fileName } = designIn(tag).windows.find((w) => w.name === 'Sousa');
+                const source = readFileSync(join(repository, 'web/documents', fileName), 'utf8');
+                await e.run('document.getElementById("IDM_Sousa").click()');
+                await e.until(opened('Sousa'), 'the operating instructions');
+                const text = await e.run('return document.querySelector("#Sousa [data-name=Text1]").value');
+                assert.equal(text.trimEnd(), source.trimEnd(), fileName);
+                await e.click('#Sousa [data-name="Command1"]');
+                await e.until('return !document.getElementById("Sousa")', 'the viewer to close');
+                assert.deepEqual(await measureEveryWindow(e.run, e.until), [], tag);
+            }
+        },
+    },
+    {
         name: 'the explanation of the colour options breaks into its designed lines (texts.test.mjs)',
         async check(e) {
-            await e.open(`${pageUrl}?scale=1`);
+            await e.open(`${pageUrl}?scale=1&lang=ja`);
             await firstCircle(e);
             await e.click('#IDM_Option');
             await e.until('return Boolean(document.getElementById("KelvaOPT"))', 'the colour options');
@@ -92,7 +117,7 @@ const checks = [
         name: 'the first circle on screen, a move ends in its row, a window opens and closes, a document shows ' +
             '(form1.test.mjs, windows.test.mjs)',
         async check(e) {
-            await e.open(`${pageUrl}?scale=1`);
+            await e.open(`${pageUrl}?scale=1&lang=ja`);
             await firstCircle(e);
             const circleOf3 = [[2250, 2720], [900, 3500], [2250, 4280], [3500, 3500]];
             assert.deepEqual(await canvasAt(e, circleOf3), [red, red, lightBlue, black], 'the circle of three');
@@ -132,7 +157,7 @@ const checks = [
         name: 'the page keeps to its policy from file://: it runs whole, and a request is refused (policy.test.mjs)',
         breaches: ['connect-src http://127.0.0.1:9/x'],
         async check(e) {
-            await e.open(`${pageUrl}?scale=1`);
+            await e.open(`${pageUrl}?scale=1&lang=ja`);
             await firstCircle(e);
             assert.deepEqual(await e.run(startedWhole), { sheets: [true, true], scripts: true });
             // The windows with pictures (data: URLs): the program information and its notes.
@@ -160,7 +185,7 @@ const checks = [
         async check(e) {
             const { server, served, url } = await serve();
             try {
-                await e.open(url);
+                await e.open(`${url}?lang=ja`);
                 await firstCircle(e);
                 assert.deepEqual(await e.run(startedWhole), { sheets: [true, true], scripts: true });
                 assert.equal(await e.run('return document.querySelector("link[rel=manifest]").getAttribute("href")'),
@@ -180,7 +205,7 @@ const checks = [
         name:
             'fitted to 1000 × 762: the circle at the zoom, an arrow and writing where the pointer is (zoom.test.mjs, form1.test.mjs)',
         async check(e) {
-            await e.open(pageUrl, { width: 1000, height: 762 });
+            await e.open(`${pageUrl}?lang=ja`, { width: 1000, height: 762 });
             await firstCircle(e);
             assert.deepEqual(await e.run('return [innerWidth, innerHeight]'), [1000, 762]);
             assert.deepEqual(await e.run(`const c = (${shownBoard})(); return [c.width, c.height]`), [1000, 729]);
@@ -207,7 +232,7 @@ const checks = [
         name: 'the base figure prints under the title 元図, alone and 105.8 mm across on A4 where the engine prints, ' +
             'and the page is itself again afterwards (printing.test.mjs)',
         async check(e) {
-            await e.open(`${pageUrl}?scale=1`);
+            await e.open(`${pageUrl}?scale=1&lang=ja`);
             await firstCircle(e);
             // The print dialog itself is the browser's: here only that it was asked for is counted,
             // and the page printed as it stands then.
@@ -244,7 +269,7 @@ const checks = [
         name: 'the board\'s words reach its status region in order: a move\'s start and end, a new count, a clear ' +
             '(accessibility.test.mjs)',
         async check(e) {
-            await e.open(`${pageUrl}?scale=1`);
+            await e.open(`${pageUrl}?scale=1&lang=ja`);
             await firstCircle(e);
             assert.deepEqual(await e.run(`return [document.getElementById('boardStatus').getAttribute('role'),
                 document.getElementById('board').getAttribute('aria-describedby')]`),
@@ -280,7 +305,7 @@ for (const [engineName, start] of /** @type {[string, typeof webkit][]} */ (
          [['WebKit', webkit], ['Firefox', firefox]])) {
     describe(engineName, () => {
         let engine = null;
-        before(async () => { engine = await start(); });
+        before(async () => { engine = Object.assign(await start(), { name: engineName }); });
         after(() => engine?.close());
         for (const { name, check, breaches = [], ownOrigin = false } of checks) {
             test(name, async () => {

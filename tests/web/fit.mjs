@@ -3,14 +3,44 @@
 // scripts for the page (Chromium through playwright, WebKit and Firefox as engines.mjs drives them).
 import {windowWays} from './support.mjs';
 
-// The texts of a window (labels, buttons, captions) that are cut: wider or taller than their box
-// (scrollWidth/Height over clientWidth/Height), or laid out outside it. A label whose text is in
-// its own background colour ("Label3" black on black) shows no text and is left out.
+// The texts of a window (labels, buttons, captions, group boxes' titles) that are cut: wider or
+// taller than their box (scrollWidth/Height over clientWidth/Height), or laid out outside it (a
+// caption outside its bar or over the close box, a title outside its group box), or a printed
+// character under another control of the window (a button, a picture, a scroll bar, a text box).
+// A label whose text is in its own background colour ("Label3" black on black) shows no text and
+// is left out.
 export const cutTexts = `(id) => {
+    // What the text shows: the box round its printed characters (spaces, which show nothing, may
+    // hang past a line's end); chars, their own boxes.
+    const shownBox = (e) => {
+        let box = null;
+        const chars = [];
+        const range = document.createRange();
+        const walker = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode())
+            for (let i = 0; i < node.length; ++i) {
+                if (/\\s/.test(node.data[i])) continue;
+                range.setStart(node, i);
+                range.setEnd(node, i + 1);
+                for (const r of range.getClientRects()) {
+                    if (r.width <= 0) continue;
+                    chars.push(r);
+                    box = { left: Math.min(box ? box.left : r.left, r.left), top: Math.min(box ? box.top : r.top, r.top),
+                        right: Math.max(box ? box.right : r.right, r.right),
+                        bottom: Math.max(box ? box.bottom : r.bottom, r.bottom) };
+                }
+            }
+        return box ? {...box, width: box.right - box.left, height: box.bottom - box.top, chars }
+            : Object.assign(e.getBoundingClientRect(), { chars });
+    };
     const root = document.getElementById(id);
     if (!root) return [id + ' is not open'];
     const cut = [];
-    for (const e of root.querySelectorAll('.label, button, .caption span')) {
+    const controls = [...root.querySelectorAll('button, [role="button"], .scrollbar, textarea, img')]
+        .filter((c) => c.getClientRects().length).map((c) => [c, c.getBoundingClientRect()]);
+    // More than a pixel's overlap (the design's boxes touch by one: "おそい" and its scroll bar).
+    const meet = (a, b) => a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+    for (const e of root.querySelectorAll('.label, button, .caption span, .group-title')) {
         const style = getComputedStyle(e);
         if (!e.getClientRects().length || !e.textContent.trim() || style.color === style.backgroundColor) continue;
         // Rectangles in the element's own pixels, as clientWidth is: Chromium and Firefox report
@@ -18,13 +48,18 @@ export const cutTexts = `(id) => {
         const z = e.currentCSSZoom || 1;
         const unzoomed = (r) => ({ left: r.left / z, top: r.top / z, right: r.right / z, bottom: r.bottom / z,
             width: r.width / z, height: r.height / z });
-        const box = unzoomed(e.getBoundingClientRect());
-        const range = document.createRange();
-        range.selectNodeContents(e);
-        const text = unzoomed(range.getBoundingClientRect());
-        const inside = text.left >= box.left + e.clientLeft - 0.5 && text.top >= box.top + e.clientTop - 0.5
-            && text.right <= box.left + e.clientLeft + e.clientWidth + 0.5
-            && text.bottom <= box.top + e.clientTop + e.clientHeight + 0.5;
+        const within = e.matches('.caption > span, .group-title') ? e.parentElement : e;
+        const box = unzoomed(within.getBoundingClientRect());
+        const shown = shownBox(e);
+        const text = unzoomed(shown);
+        const under = controls.filter(([c, r]) => !c.contains(e) && !e.contains(c) && shown.chars.some((ch) => meet(unzoomed(ch), unzoomed(r))));
+        for (const [c] of under)
+            cut.push(id + '.' + (e.id || e.dataset.name || e.className) + ' "' + e.textContent + '" under ' + (c.dataset.name || c.className));
+        const closeBox = within.querySelector(':scope > .close-box');
+        const right = closeBox ? unzoomed(closeBox.getBoundingClientRect()).left
+            : box.left + within.clientLeft + within.clientWidth;
+        const inside = text.left >= box.left + within.clientLeft - 0.5 && text.top >= box.top + within.clientTop - 0.5
+            && text.right <= right + 0.5 && text.bottom <= box.top + within.clientTop + within.clientHeight + 0.5;
         if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight || !inside)
             cut.push(id + '.' + (e.id || e.dataset.name || e.className) + ' "' + e.textContent + '": text '
                 + text.width.toFixed(1) + ' x ' + text.height.toFixed(1) + ' in ' + e.clientWidth + ' x ' + e.clientHeight);

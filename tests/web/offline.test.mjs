@@ -13,7 +13,7 @@ after(closeBrowser);
 
 test('served over HTTP it is an installable app that starts again with the network gone', async () => {
     const { server, served, url } = await serve();
-    const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
+    const context = await browser.newContext({ viewport: { width: 1024, height: 720 }, locale: 'ja-JP' });
     await context.addInitScript(recordViolations);
     try {
         const page = await context.newPage();

@@ -3,7 +3,7 @@
 // loaded from file:// with every request that is not the page itself refused and counted.
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
-import {existsSync, mkdirSync, readFileSync} from 'node:fs';
+import {existsSync, mkdirSync, readdirSync, readFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {dirname, extname, join, normalize, resolve} from 'node:path';
@@ -15,9 +15,17 @@ export const pageFile = process.env.SANSU_WEB_PAGE || join(repository, 'build-we
 export const pageUrl = pathToFileURL(pageFile).href;
 const screenshots = join(repository, 'build-web/test-screenshots');
 
-// The design table as the page receives it (written beside the page by scripts/build-web.sh).
-export const design = JSON.parse(readFileSync(join(dirname(pageFile), 'design.json'), 'utf8'));
+// The design table as the page receives it (written beside the page by scripts/build-web.sh), in
+// Japanese; and in each other language the build offers (design.<tag>.json), the lengthened test
+// language (x-long) too.
+const designFile = (tag) => join(dirname(pageFile), tag === 'ja' ? 'design.json' : `design.${tag}.json`);
+export const designIn = (tag) => JSON.parse(readFileSync(designFile(tag), 'utf8'));
+export const design = designIn('ja');
 export const windowDesign = (name) => design.windows.find((w) => w.name === name);
+export const lengthened = 'x-long';
+export const translations = readdirSync(dirname(pageFile))
+                                .map((name) => /^design\.(.+)\.json$/.exec(name)?.[1])
+                                .filter((tag) => tag && tag !== lengthened);
 
 // How to open and close every window the main window opens, from the design: `via` the menu
 // entries clicked on the way (a menu's title, then its entry), `item` the entry itself, `close`
@@ -121,10 +129,14 @@ export const violations = (page) => page.evaluate(() => globalThis.sansuViolatio
 // `beforeLoad`: a function run in the page before its own scripts; `waitForBoard` false returns
 // at once; `title` shows the title for its two seconds, which the page otherwise skips. `scale` is
 // the page's ?scale= (the design's own size unless a test says otherwise; null: none, the page
-// fits its viewport); `hasTouch` makes a touch screen.
+// fits its viewport); `hasTouch` makes a touch screen. The browser's languages are `locale`'s (a
+// Japanese classroom's unless a test says otherwise), or `languages` as navigator.languages; `lang`
+// is the page's ?lang=, `language` the test hook's language (the lengthened test language only
+// that way).
 /**
  * @param {{ deviceScaleFactor?: number, width?: number, height?: number, beforeLoad?: (() => void) | null,
- *     waitForBoard?: boolean, title?: boolean, scale?: string | null, hasTouch?: boolean }} [options]
+ *     waitForBoard?: boolean, title?: boolean, scale?: string | null, hasTouch?: boolean, locale?: string,
+ *     languages?: string[] | null, lang?: string | null, language?: string | null }} [options]
  */
 export async function openPage({
     deviceScaleFactor = 1,
@@ -134,16 +146,32 @@ export async function openPage({
     waitForBoard = true,
     title = false,
     scale = '1',
-    hasTouch = false
+    hasTouch = false,
+    locale = 'ja-JP',
+    languages = null,
+    lang = null,
+    language = null
 } = {})
 {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch });
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch, locale });
     await context.addInitScript(recordViolations);
     if (!title)
         await context.addInitScript(skipTitle);
+    if (languages)
+        await context.addInitScript(
+            (languages) => Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages }),
+            languages);
+    if (language)
+        await context.addInitScript(
+            (language) => { (globalThis.sansuTestHooks ??= {}).language = language; }, language);
     if (beforeLoad)
         await context.addInitScript(beforeLoad);
-    const address = scale === null ? pageUrl : `${pageUrl}?scale=${scale}`;
+    const query = new URLSearchParams();
+    if (scale !== null)
+        query.set('scale', scale);
+    if (lang !== null)
+        query.set('lang', lang);
+    const address = query.size ? `${pageUrl}?${query}` : pageUrl;
     const requests = [];
     await context.route('**/*', (route) => {
         const url = route.request().url();
@@ -162,7 +190,10 @@ export async function openPage({
     page.on('pageerror', (error) => errors.push(error));
     await page.goto(address);
     if (waitForBoard) {
-        await waitForBoardLabel(page, /^円を 3 等分した図/);
+        // The first circle's words, where the page speaks Japanese; any words in another language.
+        const asked = language ?? lang;
+        const japanese = asked ? asked === 'ja' : !languages && locale.startsWith('ja');
+        await waitForBoardLabel(page, japanese ? /^円を 3 等分した図/ : /./);
         await boardSettled(page);
     }
     return { page, context, requests, errors, close: () => context.close() };

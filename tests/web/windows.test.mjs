@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
+import {gzipSync} from 'node:zlib';
 
 import {
     boardLabel,
@@ -660,7 +661,9 @@ const documentCases = [
 
 test('documents: the 31000-byte rule, line ends and CP932 decoding', () => withPage({}, async (page) => {
     for (const c of documentCases) {
-        await page.evaluate((base64) => { SANSU_ASSETS['MyPROG.txt'] = base64; }, c.bytes.toString('base64'));
+        // The page keeps its documents gzipped.
+        await page.evaluate(
+            (base64) => { SANSU_ASSETS['MyPROG.txt.gz'] = base64; }, gzipSync(c.bytes).toString('base64'));
         await pressAll(page, ['Alt+h', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']);
         if (c.message) {
             const box = page.getByRole('alertdialog', { name: '算数図解', exact: true });

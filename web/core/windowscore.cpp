@@ -74,6 +74,12 @@ EMSCRIPTEN_KEEPALIVE const char* document_tooLarge()
     return keep(documents::tooLargeMessage());
 }
 
+// Whether the chosen language's documents are UTF-8; else CP932, which the page decodes.
+EMSCRIPTEN_KEEPALIVE int document_inUtf8()
+{
+    return documents::inUtf8() ? 1 : 0;
+}
+
 // The page input holds the decoded text (UTF-8): the text as the viewer shows it.
 EMSCRIPTEN_KEEPALIVE const char* document_text()
 {

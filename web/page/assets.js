@@ -1,6 +1,6 @@
 // @ts-check
-// The pictures and the five documents the build embedded in the page (name -> base64): the
-// one value the bundle defines before the page's code runs.
+// The pictures and every language's documents the build embedded in the page (name -> base64,
+// a document gzipped as name.gz): the one value the bundle defines before the page's code runs.
 
 /** @returns {Record<string, string>} */
 function assets()
@@ -21,7 +21,7 @@ export function asset(name)
 /**
  * An embedded file's bytes, or undefined when the build embedded no such file.
  * @param {string} name
- * @returns {Uint8Array | undefined}
+ * @returns {Uint8Array<ArrayBuffer> | undefined}
  */
 export function assetBytes(name)
 {
@@ -36,4 +36,18 @@ export function assetBytes(name)
 export function picture(name)
 {
     return `data:image/png;base64,${asset(name) || ''}`;
+}
+
+/**
+ * An embedded document's bytes, inflated, or undefined when the build embedded no such document.
+ * @param {string} name
+ * @returns {Promise<Uint8Array | undefined>}
+ */
+export async function documentBytes(name)
+{
+    const packed = assetBytes(`${name}.gz`);
+    if (packed === undefined)
+        return undefined;
+    const inflated = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(inflated).arrayBuffer());
 }

@@ -1,6 +1,7 @@
 // @ts-check
 // The control factory: every window's elements placed at their designed rectangles in twips,
 // with the design's texts, colours, fonts and lines.
+import {fitTexts} from './fittexts.js';
 import {WindowStack} from './modalwindow.js';
 
 /** @typedef {import('./layout.js').Layout} Layout */
@@ -26,11 +27,13 @@ export class Ui {
     /**
      * @param {Layout} layout
      * @param {PageTexts} texts the page's own texts around the windows
+     * @param {import('./fittexts.js').FittedSize} fittedSize the module's size for a text too wide
      */
-    constructor(layout, texts)
+    constructor(layout, texts, fittedSize)
     {
         this.layout = layout;
         this.texts = texts;
+        this.fittedSize = fittedSize;
         /** The windows open, the topmost last. */
         this.windows = new WindowStack();
     }
@@ -63,6 +66,12 @@ export class Ui {
             parent.append(element);
         return element;
     }
+
+    /**
+     * Every fixed text of a window just shown at the size its box allows (fittexts.js).
+     * @param {HTMLElement} root
+     */
+    fit(root) { fitTexts(root, this.fittedSize); }
 
     /**
      * A control as the design has it, at its rectangle with its text and colours; a group box
@@ -111,9 +120,14 @@ export class Ui {
         case 'picturebutton':
             return this.create('div',
                 {...options, attributes: { role: 'button', tabindex: '0', 'aria-label': c.accessibleName } }, parent);
-        case 'scrollbar':
-            // Named by the labels the design links to it (`labelBuddies`).
-            return this.create('div', {...options, className: 'scrollbar' }, parent);
+        case 'scrollbar': {
+            // Named as the design names it, as the desktop does (a translation may name it more
+            // fully than its caption), else by the labels the design links to it (`labelBuddies`).
+            const bar = this.create('div', {...options, className: 'scrollbar' }, parent);
+            if (c.accessibleName)
+                bar.setAttribute('aria-label', c.accessibleName);
+            return bar;
+        }
         default: {
             if (!c.accessibleName)
                 return this.create('div', {...options, className: classed('label'), text: c.text }, parent);
@@ -173,7 +187,7 @@ export function labelBuddies(design, element)
 {
     for (const c of design.controls) {
         const buddy = c.buddy && element(c.buddy);
-        if (buddy && !buddy.hasAttribute('aria-labelledby')) {
+        if (buddy && !buddy.hasAttribute('aria-labelledby') && !buddy.hasAttribute('aria-label')) {
             const label = element(c.name);
             label.id ||= `${design.name}-${c.name}`;
             buddy.setAttribute('aria-labelledby', label.id);
@@ -219,4 +233,24 @@ export function breakAtLongGaps(ui, label)
         ui.create('span', { className: 'line-gap', text: rest[i] }, label);
         label.append(rest[i + 1]);
     }
+}
+
+/**
+ * A wrapping label's lines kept clear of a control the design puts inside its box (the program
+ * information's picture button), as a longer translation would run under it: two floats at the
+ * label's right, the first down to the control's top, the second as wide and high as the control.
+ * @param {Ui} ui
+ * @param {HTMLElement} label
+ * @param {ControlDesign} labelDesign
+ * @param {ControlDesign} inside
+ */
+export function flowRound(ui, label, labelDesign, inside)
+{
+    const [x, y, width] = labelDesign.rect;
+    const [cx, cy, , ch] = inside.rect;
+    const px = (/** @type {number} */ twips) => `${ui.layout.pixels(twips)}px`;
+    const above = ui.create('span', { className: 'flow-round', style: { width: '0', height: px(cy - y) } });
+    const beside = ui.create(
+        'span', { className: 'flow-round', style: { width: px(x + width - cx), height: px(ch), clear: 'right' } });
+    label.prepend(above, beside);
 }

@@ -139,8 +139,14 @@ export class Form1 {
     {
         /** @type {View} */
         const view = JSON.parse(this.core.UTF8ToString(this.core._form1_view()));
-        for (const [name, text] of Object.entries(view.texts))
-            byId(name).textContent = text;
+        for (const [name, text] of Object.entries(view.texts)) {
+            const label = byId(name);
+            if (label.textContent === text)
+                continue;
+            label.textContent = text;
+            if (!this.element.hidden)
+                this.ui.fit(label);
+        }
         for (const [name, checked] of Object.entries(view.checked))
             this.menus.bar.setChecked(name, checked);
         for (const [name, value] of Object.entries(view.values)) {
@@ -221,20 +227,22 @@ export class Form1 {
     // drawing colours as they stand.
     activate() { this.forward(() => this.core._form1_activated()); }
 
-    // The page's zoom has changed: the board is drawn again at its new size, and the touch
-    // areas follow.
+    // The page's zoom has changed: the board is drawn again at its new size, and the texts and
+    // the touch areas follow.
     viewportChanged()
     {
         this.ui.windows.zoomed(this.ui.layout.zoom);
         if (this.element.hidden)
             return;
         this.board.fit(null);
+        this.ui.fit(this.element);
         fitTouchAreas(this.element, this.ui.layout.zoom);
     }
 
     show()
     {
         this.element.hidden = false;
+        this.ui.fit(this.element);
         fitTouchAreas(this.element, this.ui.layout.zoom);
         this.board.watchSize();
         for (const bar of Object.values(this.scrollBars))

@@ -1,7 +1,8 @@
 // @ts-check
 // The program information, with its picture button that opens the notes on the program.
 import {picture} from './assets.js';
-import {breakAtLongGaps} from './controls.js';
+import {breakAtLongGaps, flowRound} from './controls.js';
+import {controlOf} from './design.js';
 import {ModalWindow} from './modalwindow.js';
 import {viewer} from './viewer.js';
 
@@ -19,6 +20,7 @@ export function open(context)
     w.dialog.style.background = `${d.background} url("${picture('paper.png')}") no-repeat left top`;
     const controls = ui.controls(w.client, d);
     breakAtLongGaps(ui, controls.Label1);
+    flowRound(ui, controls.Label1, controlOf(d, 'Label1'), controlOf(d, 'PictureButton'));
     controls.Command1.addEventListener('click', () => w.close());
 
     // The picture button: pressed, it shows its pressed face; released, its raised face

@@ -28,12 +28,15 @@ export class WindowStack {
 
     top() { return this.open[this.open.length - 1]; }
 
-    // The page's zoom has changed: the open windows' touch areas follow.
+    // The page's zoom has changed: the open windows' texts (a face's width is not quite
+    // proportional to its size) and touch areas follow.
     /** @param {number} zoom */
     zoomed(zoom)
     {
-        for (const w of this.open)
+        for (const w of this.open) {
+            w.ui.fit(w.dialog);
             fitTouchAreas(w.dialog, zoom);
+        }
     }
 
     /** @param {KeyboardEvent} e */
@@ -102,6 +105,7 @@ export class ModalWindow {
     {
         this.stack = ui.windows;
         this.layout = ui.layout;
+        this.ui = ui;
         this.keyboardOrder = keyboardOrder;
         this.dialog = ui.create('dialog', { id: name, className: `window ${className}`.trim() });
         if (background)
@@ -170,6 +174,7 @@ export class ModalWindow {
         document.body.append(this.dialog);
         this.dialog.showModal();
         this.stack.open.push(this);
+        this.ui.fit(this.dialog);
         fitTouchAreas(this.dialog, this.layout.zoom);
         const first = focus || this.focusable()[0];
         if (first)

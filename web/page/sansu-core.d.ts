@@ -61,7 +61,13 @@ declare module 'sansu-core' {
         _document_content(): number;
         _document_tooLarge(): number;
         _document_text(): number;
+        _document_inUtf8(): number;
         _baseFigure_svg(): number;
+
+        // The language (languagecore.cpp): chosen from the page input's lines (the asked tag, then
+        // the browser's languages) before the design is read; the size a text too wide is set at.
+        _language_choose(testHook: number): number;
+        _texts_fittedSize(size: number, measured: number, room: number): number;
 
         // The design table (designcore.cpp) and the words for a scroll bar's value (wordscore.cpp).
         _design_json(): number;

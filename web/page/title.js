@@ -22,6 +22,7 @@ export function showTitle(ui, design, done)
     },
         document.body);
     const controls = ui.controls(title, d);
+    ui.fit(title);
     // The picture as drawn for the design's size where that is what the screen shows, else drawn
     // four times finer and scaled down by the browser, so it stays sharp at any zoom.
     const devicePixels = ui.layout.zoom * window.devicePixelRatio;

@@ -1,6 +1,6 @@
 // @ts-check
 // The five document viewers, each its design and its document, read by the module's rules.
-import {assetBytes} from './assets.js';
+import {documentBytes} from './assets.js';
 import {putInput} from './core.js';
 import {ModalWindow} from './modalwindow.js';
 
@@ -29,7 +29,7 @@ export async function viewer(context, name)
         if (!printed)
             await tellUser(design.printFailed);
     });
-    const loaded = loadDocument(core, d.fileName);
+    const loaded = await loadDocument(core, d.fileName);
     if (loaded.message !== undefined)
         await tellUser(loaded.message);
     else
@@ -42,14 +42,15 @@ export async function viewer(context, name)
 
 /**
  * A document as the viewers show it, by the module's rules (the size limit, the end of the text,
- * the lines' ends, the messages); only decoding CP932 is the browser's.
+ * the lines' ends, the messages, whether the language's documents are UTF-8 or CP932); only the
+ * decoding is the browser's.
  * @param {Core} core
  * @param {string} fileName
- * @returns {{ message: string, text?: undefined } | { text: string, message?: undefined }}
+ * @returns {Promise<{ message: string, text?: undefined } | { text: string, message?: undefined }>}
  */
-function loadDocument(core, fileName)
+async function loadDocument(core, fileName)
 {
-    const bytes = assetBytes(fileName);
+    const bytes = await documentBytes(fileName);
     if (bytes === undefined) {
         putInput(core, fileName);
         return { message: core.UTF8ToString(core._document_missing()) };
@@ -58,6 +59,7 @@ function loadDocument(core, fileName)
     const end = core._document_content();
     if (end < 0)
         return { message: core.UTF8ToString(core._document_tooLarge()) };
-    putInput(core, new TextDecoder('shift_jis').decode(bytes.subarray(0, end)));
+    const encoding = core._document_inUtf8() ? 'utf-8' : 'shift_jis';
+    putInput(core, new TextDecoder(encoding).decode(bytes.subarray(0, end)));
     return { text: core.UTF8ToString(core._document_text()) };
 }

@@ -2,22 +2,25 @@
 // every stylesheet of the page inlined (form1.css first, the others in name order), the page's
 // modules bundled by esbuild into one script from page/main.js (the module's factory imported as
 // 'sansu-core'), and every asset file as base64 in globalThis.SANSU_ASSETS (name -> base64),
-// defined before that script; under a Content-Security-Policy that allows exactly these inline
-// scripts and styles (by hash) and nothing from anywhere else.
-//   node bundle.mjs --page DIR --module FILE.js --out FILE.html [--asset FILE ...]
+// each document gzipped first (name.gz: every language's documents together would make the page
+// a third larger), defined before that script; under a Content-Security-Policy that allows exactly
+// these inline scripts and styles (by hash) and nothing from anywhere else.
+//   node bundle.mjs --page DIR --module FILE.js --out FILE.html [--asset FILE ...] [--document FILE ...]
 import {build} from 'esbuild';
 import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {basename, join, resolve} from 'node:path';
+import {constants, gzipSync} from 'node:zlib';
 
 const args = process.argv.slice(2);
 const options = {
-    asset: []
+    asset: [],
+    document: []
 };
 for (let i = 0; i < args.length; i += 2) {
     const key = args[i].replace(/^--/, '');
-    if (key === 'asset')
-        options.asset.push(args[i + 1]);
+    if (key === 'asset' || key === 'document')
+        options[key].push(args[i + 1]);
     else
         options[key] = args[i + 1];
 }
@@ -36,6 +39,9 @@ const inStyle = (text) => text.replace(/<\/style/gi, '<\\/style');
 const assets = {};
 for (const file of options.asset)
     assets[basename(file)] = readFileSync(file).toString('base64');
+for (const file of options.document)
+    assets[`${basename(file)}.gz`]
+        = gzipSync(readFileSync(file), { level: constants.Z_BEST_COMPRESSION }).toString('base64');
 
 const bundled = await build({
     entryPoints: [join(options.page, 'main.js')],
