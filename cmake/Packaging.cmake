@@ -9,10 +9,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/sansu-zukai/sansu-zukai)
-# The libraries come from the binary (dpkg-shlibdeps); a Japanese font and Qt's own Japanese texts
-# (its standard dialogs) are loaded at run time, so no library names them.
+# The libraries come from the binary (dpkg-shlibdeps); the fonts (a Japanese one; Noto Sans CJK SC
+# and KR for Chinese and Korean) and Qt's own texts in each language (its standard dialogs) are
+# loaded at run time, so no library names them. English is set in DejaVu Sans, which fontconfig
+# brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "classroom animation showing why a circle's area is radius x radius x pi

@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 # What the program needs to build and run.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n fonts-ipafont-gothic)
+# The fonts of the four languages: IPA Gothic for Japanese, Noto Sans CJK SC and KR for Chinese and
+# Korean (English is set in DejaVu Sans, which fontconfig brings).
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n fonts-ipafont-gothic
+    fonts-noto-cjk)
 if [ "$mode" = test ]; then
     # A real X server and window manager, screenshots, a private CUPS with a PDF queue,
     # PDF rendering, clang's fuzzer and sanitizer runtimes, the format check, a real Shift-JIS
@@ -21,7 +24,7 @@ if [ "$mode" = test ]; then
         cups cups-client printer-driver-cups-pdf clang libclang-rt-14-dev clang-format
         libpython3.11-testsuite desktop-file-utils
         dpkg-dev file lintian appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-        fonts-noto-cjk fonts-droid-fallback)
+        fonts-droid-fallback)
     # The browser version and its tests in headless Chromium (playwright-core from npm), in
     # WebKitGTK through its WebDriver and in Firefox ESR (puppeteer-core from npm, over WebDriver
     # BiDi; neither npm package downloads a browser).

@@ -100,6 +100,7 @@ private slots:
     {
         QTest::addColumn<QString>("dependency");
         QTest::newRow("a Japanese font") << "^fonts-ipafont-gothic \\| fonts-noto-cjk$";
+        QTest::newRow("the Chinese and Korean faces") << "^fonts-noto-cjk$";
         QTest::newRow("Qt's Japanese texts") << "^qt6-translations-l10n$";
         for (const char* library :
             { "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libc6", "libstdc\\+\\+6" })
@@ -137,8 +138,9 @@ private slots:
         };
         for (const char* size : { "16x16", "32x32", "48x48", "64x64", "128x128", "256x256" })
             expected << QString("-rw- ./usr/share/icons/hicolor/%1/apps/sansu-zukai.png").arg(size);
-        for (const char* document : { "AbtKX24.txt", "JgyoKX24.txt", "MyPROG.txt", "Saihaihu.txt", "Sousa.txt" })
-            expected << QString("-rw- ./usr/share/sansu-zukai/%1").arg(document);
+        for (const char* document : { "AbtKX24", "JgyoKX24", "MyPROG", "Saihaihu", "Sousa" })
+            for (const char* language : { "", ".en", ".ko", ".zh-Hans" })
+                expected << QString("-rw- ./usr/share/sansu-zukai/%1%2.txt").arg(document, language);
         expected.sort();
         QCOMPARE(files, expected);
     }
