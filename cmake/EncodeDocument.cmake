@@ -1,6 +1,6 @@
 # Turns a readable document source (UTF-8, LF) into the file the viewers read:
-# exact CP932 with CR LF, at most 31000 bytes.
-#   cmake -DINPUT=<src> -DOUTPUT=<dst> -P EncodeDocument.cmake
+# exact CP932 (or, with ENCODING=UTF-8, a translation's UTF-8) with CR LF, at most 31000 bytes.
+#   cmake -DINPUT=<src> -DOUTPUT=<dst> [-DENCODING=CP932|UTF-8] -P EncodeDocument.cmake
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -11,6 +11,13 @@ if(NOT INPUT OR NOT OUTPUT)
 endif()
 if(NOT EXISTS "${INPUT}")
   message(FATAL_ERROR "${INPUT}: no such document source")
+endif()
+
+if(NOT ENCODING)
+  set(ENCODING CP932)
+endif()
+if(NOT ENCODING MATCHES "^(CP932|UTF-8)$")
+  message(FATAL_ERROR "ENCODING=${ENCODING}: CP932 or UTF-8")
 endif()
 
 find_program(ICONV_EXECUTABLE iconv)
@@ -36,6 +43,28 @@ set(crlf "${OUTPUT}.utf8-crlf")
 set(part "${OUTPUT}.part")
 set(back "${OUTPUT}.roundtrip")
 file(WRITE "${crlf}" "${text}")
+
+if(ENCODING STREQUAL "UTF-8")
+  # The source as it is, checked to be UTF-8 by the round trip through iconv.
+  execute_process(
+    COMMAND "${ICONV_EXECUTABLE}" -f UTF-8 -t UTF-8 "${crlf}"
+    OUTPUT_FILE "${part}"
+    ERROR_VARIABLE err
+    RESULT_VARIABLE rc)
+  file(REMOVE "${crlf}")
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${part}")
+    string(STRIP "${err}" err)
+    message(FATAL_ERROR "${INPUT}: is not UTF-8: ${err}")
+  endif()
+  file(SIZE "${part}" size)
+  if(size GREATER limit)
+    file(REMOVE "${part}")
+    message(FATAL_ERROR "${INPUT}: ${size} bytes in UTF-8, more than the ${limit} bytes the viewers accept")
+  endif()
+  file(RENAME "${part}" "${OUTPUT}")
+  return()
+endif()
 
 execute_process(
   COMMAND "${ICONV_EXECUTABLE}" -f UTF-8 -t CP932 "${crlf}"

@@ -2,9 +2,9 @@
 # Builds the browser version: build-web/sansu-zukai.html, one file that runs from file://.
 # Needs Debian's emscripten, node and the desktop build's Qt (scripts/setup.sh web installs them).
 #   scripts/build-web.sh
-# The pictures (drawn by the desktop's own picture code, sansu-webassets) and the page's five
-# Japanese documents (web/documents, made CP932 as the desktop's are) come from the desktop build, which
-# therefore runs first; they are inlined into the page as globalThis.SANSU_ASSETS, as is the
+# The pictures (drawn by the desktop's own picture code, sansu-webassets) and the page's documents
+# (web/documents: the Japanese made CP932 as the desktop's are, each translation kept UTF-8) come
+# from the desktop build, which therefore runs first; they are inlined into the page as globalThis.SANSU_ASSETS, as is the
 # module's WebAssembly (the page compiles it from those bytes). The page's modules are bundled with
 # esbuild from web/package-lock.json (installed into web/node_modules when the lock file is newer).
 # Beside the page: a web app manifest and a service worker, used when it is served over HTTP.
@@ -14,13 +14,11 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 cmake --preset default >/dev/null
 cmake --build --preset default --target web-assets web-documents sansu-design-json sansu-translations >/dev/null
-# The Japanese documents as the build made them CP932; each translation's as it is written, UTF-8.
+# Every document as the desktop build made it: the Japanese CP932, each translation UTF-8, all
+# with CR LF and within the viewers' size limit.
 documents=()
-for doc in AbtKX24.txt MyPROG.txt Saihaihu.txt Sousa.txt JgyoKX24.txt; do
-    documents+=(--document "build/web-documents/$doc")
-done
-for doc in web/documents/*.*.txt; do
-    if [ -e "$doc" ]; then documents+=(--document "$doc"); fi
+for doc in web/documents/*.txt; do
+    documents+=(--document "build/web-documents/$(basename "$doc")")
 done
 pictures=()
 for picture in title title-4x paper button-up button-down icon; do

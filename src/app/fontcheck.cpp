@@ -1,5 +1,6 @@
 #include "app/fontcheck.h"
 #include "texts/texts.h"
+#include "widgets/uistyle.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,14 +12,15 @@ namespace fontcheck {
 
 void warnIfMissing()
 {
-    // Kanji, hiragana, katakana and the buttons' half-width katakana.
+    // A few characters of the language's own script (for Japanese kanji, kana and the buttons'
+    // half-width katakana).
     const std::string_view letters = texts::text(texts::Text::FontSample);
     const QString sample = QString::fromUtf8(letters.data(), qsizetype(letters.size()));
     const QFontMetrics metrics(QApplication::font());
     const QList<uint> characters = sample.toUcs4();
     if (std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); }))
         return;
-    std::fputs((texts::format(texts::Text::NoFont, { "fonts-ipafont-gothic" }) + "\n").c_str(), stderr);
+    std::fputs((texts::format(texts::Text::NoFont, { ui::fontPackage() }) + "\n").c_str(), stderr);
     std::fflush(stderr);
 }
 

@@ -1,5 +1,6 @@
 #include "app/fontcheck.h"
 #include "app/screencheck.h"
+#include "app/startlanguage.h"
 #include "app/startscale.h"
 #include "app/startup.h"
 #include "widgets/dialogaccessible.h"
@@ -8,11 +9,11 @@
 #include "widgets/uistyle.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    // Every line the program writes is in the chosen language, the first ones too.
+    startlanguage::apply(argc, argv);
     // Qt takes its scale factor from the environment only while the application starts.
     startscale::apply(argc, argv);
     ScreenCheck screenCheck(argc, argv);
@@ -23,12 +24,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(applicationTitle());
     // Wayland matches the window to its desktop entry by this name.
     QApplication::setDesktopFileName(QStringLiteral(SANSU_APP_ID));
-    ui::applyJapaneseDefaultFont();
+    ui::applyDefaultFont();
     fontcheck::warnIfMissing();
-    // Qt's own dialogs (the colour picker, the print dialog) speak Japanese like the rest.
-    QTranslator qtTexts;
-    if (qtTexts.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // Qt's own dialogs (the colour picker, the print dialog) speak the program's language.
+    startlanguage::applyToQt();
     StartUp startUp;
     return app.exec();
 }

@@ -70,9 +70,10 @@ QString decodeCp932(QByteArrayView bytes)
 QString decodeDocument(QByteArrayView bytes)
 {
     // Plain ASCII reads the same either way; Japanese CP932 text is practically never valid UTF-8.
+    // A translation's documents are UTF-8 alone.
     QStringDecoder utf8(QStringConverter::Utf8); // drops the byte order mark
     const QString text = utf8(bytes);
-    if (bytes.startsWith("\xEF\xBB\xBF") || !utf8.hasError())
+    if (documents::inUtf8() || bytes.startsWith("\xEF\xBB\xBF") || !utf8.hasError())
         return text;
     return decodeCp932(bytes);
 }

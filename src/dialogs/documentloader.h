@@ -22,7 +22,9 @@ struct DocumentText {
 
 // CP932 (Shift-JIS with the Windows extensions); each invalid or incomplete sequence becomes U+FFFD.
 QString decodeCp932(QByteArrayView bytes);
-// UTF-8 when the bytes start with its byte order mark or are valid UTF-8, else CP932.
+// UTF-8 in a language whose documents are UTF-8 (documents::inUtf8), each invalid sequence
+// becoming U+FFFD; otherwise UTF-8 when the bytes start with its byte order mark or are valid
+// UTF-8, else CP932.
 QString decodeDocument(QByteArrayView bytes);
 // The viewer's text from a file's bytes: cut at an end-of-file character (0x1A), decoded, and every
 // line (ended by CR LF, LF or CR, or by the end) followed by CR LF.

@@ -108,8 +108,12 @@ void Dimensions::addRow(const FigureSettings& s, bool circleBeside)
     const double heightX = left - 75;
     addArrow(heightX, cy - r, heightX, cy, radiusGreen);
     const double radiusWidth = textWidth(texts::text(texts::Text::RadiusLabel), textSize);
-    texts.push_back({ { heightX - gap - radiusWidth, cy - r + 50, radiusWidth, boxHeight }, textSize, radiusGreen,
-        texts::text(texts::Text::RadiusLabel) });
+    TextRect radiusBox { heightX - gap - radiusWidth, cy - r + 50, radiusWidth, boxHeight };
+    // A longer name (a translation's) reaches further left, towards the circle beside the row: it
+    // rises until its lower left corner lies outside the circle's outer mark.
+    if (const double dx = radiusBox.left - s.CenterX, keep = r + markOuter; circleBeside && std::abs(dx) < keep)
+        radiusBox.top = std::min(radiusBox.top, cy - std::sqrt(keep * keep - dx * dx) - boxHeight);
+    texts.push_back({ radiusBox, textSize, radiusGreen, texts::text(texts::Text::RadiusLabel) });
 
     // The length, along the top edge above the mark, named above it.
     const double lengthY = cy - r - markOuter - 150;

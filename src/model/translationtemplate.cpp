@@ -45,7 +45,8 @@ std::string programTexts()
                       "\"Content-Transfer-Encoding: 8bit\\n\"\n\n";
     design::eachText([&](const design::TextSource& t) { entry(out, t.context, t.japanese, t.boxWidth, t.note); });
     for (const texts::FixedText& t : texts::fixedTexts())
-        entry(out, t.context, t.japanese, 0, t.note);
+        if (t.translatable)
+            entry(out, t.context, t.japanese, 0, t.note);
     return out;
 }
 

@@ -81,10 +81,11 @@ constexpr std::array fixed {
     FixedText { BadXftDpi, "terminal|badXftDpi", "算数図解：X のリソースの Xft.dpi: %1 は使えません。48 から 480 までの数（2 倍の画面なら 192）のはずです。\n（Xft.dpi は 96 として表示します。）", "the terminal: %1 the value given; two lines" },
     FixedText { NoFont, "terminal|noFont", "算数図解：日本語のフォントがないので、文字が四角になります。%1 を入れてください。(No Japanese font: the texts show as boxes. Install %1.)", "the terminal when no installed font shows the language: %1 the Debian package to install; say it in your language (the English half is for Japanese only)" },
     FixedText { FontSample, "terminal|fontSample", "算数図解もとの円スタートｷｬﾝｾﾙ", "not shown: the characters a font must have to show this language's texts (a few of its own script's)" },
+    FixedText { BadLanguage, "terminal|badLanguage", "算数図解：--lang=%1 は使えません。%2 のどれかを指定してください。(--lang=%1 is not offered: give one of %2.)", "the terminal: %1 the value given, %2 the languages offered; in Japanese and English whatever the language, as the one asked for is not known", false },
 };
 // clang-format on
 
-static_assert(fixed.size() == std::size_t(FontSample) + 1);
+static_assert(fixed.size() == std::size_t(BadLanguage) + 1);
 
 const TranslationTable* table(std::string_view tag)
 {
@@ -121,7 +122,7 @@ std::span<const FixedText> fixedTexts()
 std::string_view text(Text id)
 {
     const FixedText& f = fixed[std::size_t(id)];
-    return translated(f.context, f.japanese);
+    return f.translatable ? translated(f.context, f.japanese) : f.japanese;
 }
 
 std::string format(Text id, std::initializer_list<std::string_view> arguments)

@@ -86,6 +86,7 @@ enum class Text {
     BadXftDpi,
     NoFont,
     FontSample,
+    BadLanguage,
 };
 
 struct FixedText {
@@ -95,6 +96,8 @@ struct FixedText {
     const char* japanese;
     // What a translator needs to know beyond the context; "" for nothing.
     const char* note;
+    // False for a text said alike in every language (it is not in the translations).
+    bool translatable = true;
 };
 
 // Every fixed text in the order of Text.

@@ -71,9 +71,27 @@ QList<TextBox::Line> TextBox::layoutLines() const
         const int size = content.at(i).isHighSurrogate() && i + 1 < content.size() ? 2 : 1;
         const qreal w = metrics.horizontalAdvance(content.mid(i, size));
         if (line.length > 0 && x + w > lineWidth()) {
+            // As the classic control does, a space hangs at the end of its line, and a word that
+            // does not fit starts the next line whole where a space comes before it in its line;
+            // a text without spaces (Japanese, Chinese) breaks at the character.
+            if (content.at(i) == ' ') {
+                line.length += 1;
+                result << line;
+                line = { i + 1, 0 };
+                x = 0;
+                ++i;
+                continue;
+            }
+            int next = i;
+            for (int k = i - 1; k > line.start; --k)
+                if (content.at(k) == ' ') {
+                    next = k + 1;
+                    break;
+                }
+            line.length = next - line.start;
             result << line;
-            line = { i, 0 };
-            x = 0;
+            line = { next, i - next };
+            x = advance(next, i);
         }
         line.length += size;
         x += w;

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // A multi-line text box without scroll bars that wraps like the classic edit control: a line
-// holds as many characters as fit its width, and the next character starts the next line.
+// holds as many characters as fit its width, and the next character starts the next line (the
+// next word, where the line has a space before it).
 // Qt's own text layout lets spaces hang past the end of a line, so a line could never begin
 // with the full-width space the program's texts use to indent their continuation lines.
 class TextBox : public QWidget {

@@ -2,6 +2,9 @@
 
 #include "board/paintersurface.h"
 #include "figure/units.h"
+#include "texts/language.h"
+#include "texts/texts.h"
+#include "widgets/textbox.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,11 +16,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -25,15 +32,34 @@ namespace ui {
 
 namespace {
 
-// Japanese gothic faces in order of preference; fontconfig fills in the rest.
-const QStringList japaneseFamilies = {
-    "IPAGothic",
-    "IPAPGothic",
-    "Noto Sans CJK JP",
-    "VL Gothic",
-    "TakaoGothic",
-    "Droid Sans Fallback",
+// The faces each language is set in, the one made for it first, and the Debian package that has
+// it. A face of another language never comes into the list: Chinese drawn in a Japanese face would
+// have Japanese glyph forms. English is set in DejaVu Sans, Debian's own sans-serif (fontconfig's
+// default, on every system through fontconfig's dependency), which the windows' Latin texts were
+// measured in.
+struct LanguageFaces {
+    std::string_view tag;
+    QStringList families;
+    const char* package;
 };
+
+const LanguageFaces& faces()
+{
+    static const std::array<LanguageFaces, 4> table { {
+        { language::japanese,
+            { "IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic", "Droid Sans Fallback" },
+            "fonts-ipafont-gothic" },
+        { "en", { "DejaVu Sans", "Liberation Sans", "Noto Sans" }, "fonts-dejavu-core" },
+        { "zh-Hans", { "Noto Sans CJK SC", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei" }, "fonts-noto-cjk" },
+        { "ko", { "Noto Sans CJK KR", "NanumGothic", "UnDotum" }, "fonts-noto-cjk" },
+    } };
+    // The test language lengthens the Japanese texts.
+    const std::string_view chosen = language::chosen();
+    for (const LanguageFaces& f : table)
+        if (f.tag == chosen)
+            return f;
+    return table.front();
+}
 
 // Once the window is framed, shrink the client so that the frame has the designed outer size.
 class OuterSizeFixer : public QObject {
@@ -151,6 +177,114 @@ qreal layOutLines(QTextLayout& layout, const QLabel* label, qreal ascent, qreal 
     return bottom;
 }
 
+// The font a control's text is set in so that it fits its room: smaller by the one rule
+// (texts::fittedSize; never in Japanese), `measure` giving the length the text needs in a font
+// (its width, or the height of its wrapped lines) and `room` what its box has.
+QFont fittedFont(QFont font, qreal room, const std::function<qreal(const QFont&)>& measure)
+{
+    const bool inPixels = font.pixelSize() > 0;
+    const qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
+    qreal current = size;
+    // The length does not follow the size exactly (hinting, lines that wrap otherwise): measured
+    // again until it fits or the size can go no lower.
+    for (qreal measured = measure(font); measured > room;) {
+        qreal next = texts::fittedSize(size, measured * size / current, room);
+        if (inPixels)
+            next = std::floor(next);
+        if (next >= current)
+            break;
+        current = next;
+        if (inPixels)
+            font.setPixelSize(int(current));
+        else
+            font.setPointSizeF(current);
+        measured = measure(font);
+    }
+    return font;
+}
+
+void setFitted(QWidget* control, const QFont& font)
+{
+    if (font != control->font())
+        control->setFont(font);
+}
+
+// A label's text in its box: a line by its width, a wrapping text by the height of its lines.
+void fitLabel(QLabel* label)
+{
+    const QRect box = label->contentsRect();
+    if (label->wordWrap()) {
+        // Laid out as the label lays it out, and as the whole text's drawing does.
+        setFitted(label, fittedFont(label->font(), box.height(), [&](const QFont& font) {
+            QTextLayout layout(label->text(), font, label);
+            const QFontMetricsF metrics(font);
+            const int flags = int(label->alignment()) | Qt::TextWordWrap;
+            return std::max(layOutLines(layout, label, metrics.ascent(), metrics.lineSpacing()),
+                metrics.boundingRect(box, flags, label->text()).height());
+        }));
+        return;
+    }
+    const int flags = int(label->alignment()) | Qt::TextDontClip;
+    setFitted(label, fittedFont(label->font(), box.width(), [&](const QFont& font) {
+        return QFontMetricsF(font).boundingRect(box, flags, label->text()).width();
+    }));
+}
+
+// A button's caption in the room its style gives it.
+void fitButton(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    setFitted(button, fittedFont(button->font(), area.width(), [&](const QFont& font) {
+        return QFontMetricsF(font).boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, button->text()).width();
+    }));
+}
+
+// A text box's lines within its height (inside its frame and margins, as wide as those beside
+// its lines).
+void fitTextBox(TextBox* box)
+{
+    const QFont original = box->font();
+    const qreal room = box->height() - (box->width() - box->lineWidth());
+    const QFont font = fittedFont(original, room, [&](const QFont& f) {
+        box->setFont(f);
+        return box->lines().size() * QFontMetricsF(f).lineSpacing();
+    });
+    box->setFont(original);
+    setFitted(box, font);
+}
+
+// A control's text set smaller where it is wider (or, wrapping, taller) than its box, once its
+// text and font are final (when it is polished, before it is first shown).
+class FittedText : public QObject {
+public:
+    static constexpr const char* name = "FittedText";
+
+    explicit FittedText(QWidget* control)
+        : QObject(control)
+    {
+        setObjectName(name);
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        if (auto* label = qobject_cast<QLabel*>(watched); label && !label->text().isEmpty())
+            fitLabel(label);
+        else if (auto* button = qobject_cast<QPushButton*>(watched))
+            fitButton(button);
+        else if (auto* box = qobject_cast<TextBox*>(watched))
+            fitTextBox(box);
+        watched->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
 // A label's box is designed for its text in one face at one size, and hinting hides where the
 // glyphs reach a little past it. Another Japanese face sets the same text taller, lower or wider,
 // and enlarged the glyphs follow their true outlines. Once its text and font are final (when it is
@@ -249,6 +383,11 @@ void place(QWidget* control, int left, int top, int width, int height)
     auto* label = qobject_cast<QLabel*>(control);
     if (label && !label->findChild<WholeText*>(QString(), Qt::FindDirectChildrenOnly))
         new WholeText(label);
+    // (After WholeText: the filter installed last sees the polish first, so a label's text is
+    // fitted before its ink is measured.)
+    // (By name: a class without its own meta-object is found as any object.)
+    if (!control->findChild<QObject*>(FittedText::name, Qt::FindDirectChildrenOnly))
+        new FittedText(control);
 }
 
 void placeWindow(QWidget* window, int left, int top, int width, int height)
@@ -274,8 +413,9 @@ QFont designFont(const design::Font& f, const QFont& base)
     QFont font = base;
     if (*f.face) {
         font = systemFont(f.points, f.bold);
-        // A named face goes first; where it is missing the program's Japanese faces stand in.
-        if (std::string_view(f.face) != "System")
+        // A named face goes first; where it is missing the program's Japanese faces stand in. The
+        // design names Japanese faces: a translation keeps to its language's own.
+        if (std::string_view(f.face) != "System" && faces().tag == language::japanese)
             font.setFamilies(QStringList { QString::fromUtf8(f.face) } + font.families());
     }
     if (f.pixels)
@@ -391,11 +531,16 @@ QFont systemFont(double pointSize, bool bold)
     return font;
 }
 
-void applyJapaneseDefaultFont()
+void applyDefaultFont()
 {
     QFont font = QApplication::font();
-    font.setFamilies(japaneseFamilies);
+    font.setFamilies(faces().families);
     QApplication::setFont(font);
+}
+
+const char* fontPackage()
+{
+    return faces().package;
 }
 
 } // namespace ui

@@ -51,9 +51,12 @@ void linkBuddies(QWidget* parent, const design::Window& w);
 // The design's font, over the widget's own where it sets only a size in pixels.
 QFont designFont(const design::Font& f, const QFont& base);
 
-// The Japanese UI face at the given size; "System" of the design maps to it.
+// The UI face of the chosen language at the given size; "System" of the design maps to it.
 QFont systemFont(double pointSize, bool bold);
-// The application's default font: a Japanese gothic face, so kana and kanji look alike.
-void applyJapaneseDefaultFont();
+// The application's default font: the faces made for the chosen language (for Japanese a gothic
+// face, so kana and kanji look alike; for Chinese one with Chinese glyph forms).
+void applyDefaultFont();
+// The Debian package with the chosen language's face.
+const char* fontPackage();
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "xsession.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -13,8 +14,8 @@
 
 namespace {
 
-const QString application = "算数図解";
-const QString mainTitle = "算数「図解」　byR.Hollin";
+const QString japaneseApplication = "算数図解";
+const QString japaneseTitle = "算数「図解」　byR.Hollin";
 
 QString roleAndName(const QJsonObject& o)
 {
@@ -26,13 +27,35 @@ bool has(const QJsonObject& o, const char* state)
     return o.value("states").toArray().contains(QString(state));
 }
 
-// The names a screen reader must find, shared with the page's test.
-QJsonObject nameTable()
+// The names a screen reader must find, shared with the page's test: Japanese, or the language of
+// that tag.
+QJsonObject nameTable(const QString& tag = "ja")
 {
-    QFile file(SANSU_SOURCE_DIR "/tests/accessible-names.json");
+    QFile file(SANSU_SOURCE_DIR "/tests/accessible-names" + (tag == "ja" ? QString() : "." + tag) + ".json");
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// Japanese first, then every language with a table of its own.
+QStringList languages()
+{
+    QStringList tags = { "ja" };
+    for (const QString& name : QDir(SANSU_SOURCE_DIR "/tests").entryList({ "accessible-names.*.json" }, QDir::Files))
+        tags << name.section('.', 1, -2);
+    return tags;
+}
+
+// A row of the tables: Japanese rows by their name alone, another language's after its tag.
+QString rowName(const QString& tag, const QString& name)
+{
+    return tag == "ja" ? name : tag + " " + name;
+}
+
+QString rowLanguage(const char* row)
+{
+    const QString tag = QString::fromUtf8(row);
+    return tag.contains(' ') ? tag.section(' ', 0, 0) : "ja";
 }
 
 QStringList strings(const QJsonValue& array)
@@ -52,6 +75,10 @@ private:
     AtspiSession atspi;
     QProcess program;
     QString mainId;
+    // The language the program runs in, its name over AT-SPI and its main window's title.
+    QString running;
+    QString application;
+    QString mainTitle;
 
     void key(const QStringList& keys)
     {
@@ -101,15 +128,24 @@ private:
         return XSession::waitFor([&] { return boardDescription() == expected; });
     }
 
-    void startProgram()
+    // The program in that language (--lang=), its main window found by the language's title.
+    void startProgram(const QString& tag = "ja")
     {
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished();
         }
-        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, atspi.environment(x.environment()));
+        const QJsonObject names = nameTable(tag);
+        const QJsonObject form1 = names.value("windows").toArray().first().toObject();
+        running = tag;
+        application = names.value("application").toString();
+        mainTitle = form1.value("title").toString();
+        const QStringList arguments = tag == "ja" ? QStringList() : QStringList { "--lang=" + tag };
+        mainId = x.startMainWindow(program, SANSU_EXECUTABLE, atspi.environment(x.environment()), arguments, mainTitle);
         QVERIFY2(!mainId.isEmpty(), "the maximised main window did not appear");
-        QVERIFY2(!waitForObject(mainTitle, "image", "黒板").isEmpty(), "the program does not show itself over AT-SPI");
+        const QString board = strings(form1.value("named")).filter(QRegularExpression("^image:")).value(0);
+        QVERIFY2(!waitForObject(mainTitle, "image", board.section(':', 1)).isEmpty(),
+            "the program does not show itself over AT-SPI");
     }
 
 private slots:
@@ -131,13 +167,19 @@ private slots:
         x.stop();
     }
 
-    void init() { x.run("xdotool", { "windowactivate", "--sync", mainId }); }
+    // A row of another language runs the program in it; every other step in Japanese.
+    void init()
+    {
+        if (const QString tag = rowLanguage(QTest::currentDataTag()); tag != running)
+            startProgram(tag);
+        x.run("xdotool", { "windowactivate", "--sync", mainId });
+    }
 
     // A failed step may leave a window open: the next one starts from a fresh program.
     void cleanup()
     {
         if (QTest::currentTestFailed())
-            startProgram();
+            startProgram(running);
     }
 
     // A focused scroll bar has a frame in the highlight colour; the other one has none.
@@ -188,13 +230,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("description");
-        const QJsonArray bars = nameTable().value("scrollBars").toArray();
-        QCOMPARE(bars.size(), 2);
-        for (const QJsonValue& v : bars) {
-            const QJsonObject bar = v.toObject();
-            QTest::newRow(qPrintable(bar.value("control").toString()))
-                << bar.value("name").toString() << strings(bar.value("labelledBy"))
-                << bar.value("description").toString();
+        for (const QString& tag : languages()) {
+            const QJsonArray bars = nameTable(tag).value("scrollBars").toArray();
+            QCOMPARE(bars.size(), 2);
+            for (const QJsonValue& v : bars) {
+                const QJsonObject bar = v.toObject();
+                QTest::newRow(qPrintable(rowName(tag, bar.value("control").toString())))
+                    << bar.value("name").toString() << strings(bar.value("labelledBy"))
+                    << bar.value("description").toString();
+            }
         }
     }
 
@@ -237,15 +281,24 @@ private slots:
             { "MyPROG", { { "alt+h", "Down", "Down", "Down", "Return" }, closeViewer } },
             { "Syuryo", { { "ctrl+e" }, { "Tab", "space" } } },
         };
-        const QJsonArray windows = nameTable().value("windows").toArray();
-        QCOMPARE(windows.size(), keys.size());
-        for (const QJsonValue& v : windows) {
-            const QJsonObject w = v.toObject();
-            const QString name = w.value("window").toString();
-            QVERIFY2(keys.contains(name), qPrintable("no keys for " + name));
-            QTest::newRow(qPrintable(name))
-                << keys[name].first << w.value("title").toString() << strings(w.value("focusable"))
-                << strings(w.value("named")) << keys[name].second;
+        // The help menu's mnemonics of the English menus (the Chinese and Korean keep the
+        // Japanese letters in parentheses).
+        const QHash<QString, QHash<QString, QStringList>> opens = {
+            { "en",
+                { { "help1", { "alt+h", "c" } }, { "Kaihatu", { "alt+h", "i" } }, { "Sousa", { "alt+h", "o" } },
+                    { "Jugyo", { "alt+h", "l" } }, { "SaiHaihu", { "alt+h", "d" } } } },
+        };
+        for (const QString& tag : languages()) {
+            const QJsonArray windows = nameTable(tag).value("windows").toArray();
+            QCOMPARE(windows.size(), keys.size());
+            for (const QJsonValue& v : windows) {
+                const QJsonObject w = v.toObject();
+                const QString name = w.value("window").toString();
+                QVERIFY2(keys.contains(name), qPrintable("no keys for " + name));
+                QTest::newRow(qPrintable(rowName(tag, name)))
+                    << opens.value(tag).value(name, keys[name].first) << w.value("title").toString()
+                    << strings(w.value("focusable")) << strings(w.value("named")) << keys[name].second;
+            }
         }
     }
 
@@ -419,7 +472,7 @@ private:
 
     QJsonObject object(const QString& windowName, const QString& role, const QString& name)
     {
-        for (const QJsonObject& o : atspi.tree(application))
+        for (const QJsonObject& o : atspi.tree(japaneseApplication))
             if (o.value("window").toString() == windowName && o.value("role").toString() == role
                 && o.value("name").toString() == name)
                 return o;
@@ -463,7 +516,7 @@ private slots:
     {
         QRect board;
         QVERIFY2(XSession::waitFor([&] {
-            board = extents(object(mainTitle, "image", "黒板"));
+            board = extents(object(japaneseTitle, "image", "黒板"));
             return !board.isEmpty();
         }),
             "no image 黒板 over AT-SPI");
@@ -491,7 +544,7 @@ private slots:
             "the viewer did not open");
         QJsonObject dialog;
         QVERIFY2(XSession::waitFor([&] {
-            for (const QJsonObject& o : atspi.tree(application))
+            for (const QJsonObject& o : atspi.tree(japaneseApplication))
                 if (o.value("role").toString() == "dialog" && o.value("depth").toInt() == 0)
                     dialog = o;
             return !dialog.isEmpty();
@@ -510,7 +563,7 @@ private slots:
                            .arg(told.height())));
         QJsonObject text;
         QVERIFY2(XSession::waitFor([&] {
-            for (const QJsonObject& o : atspi.tree(application))
+            for (const QJsonObject& o : atspi.tree(japaneseApplication))
                 if (o.value("window").toString() == dialog.value("name").toString()
                     && o.value("role").toString() == "text")
                     text = o;

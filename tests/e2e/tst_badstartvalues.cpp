@@ -29,6 +29,12 @@ QString badDpi(const QString& value)
           "（Xft.dpi は 96 として表示します。）\n";
 }
 
+QString badLanguage(const QString& value)
+{
+    return "算数図解：--lang=" + value + " は使えません。ja, en, ko, zh-Hans のどれかを指定してください。(--lang="
+        + value + " is not offered: give one of ja, en, ko, zh-Hans.)\n";
+}
+
 QString noScreen(const QString& reason)
 {
     return "算数図解：画面に接続できません。デスクトップの中で起動してください。\n（" + reason + "）\n";
@@ -50,9 +56,9 @@ const QSize titleSize(469, 298);
 
 // Values a careless hand or a broken desktop gives the program at its start — on the command line,
 // in the environment, in the X resources — on a 1920 × 1080 screen, where the design fits at 2.25.
-// Each is named on the terminal in Japanese; the program starts at the size it would have without
-// it, or, where no window can be had, says why and ends with status 1. Never a crash, never a
-// process without a window, never a size no screen needs.
+// Each is named on the terminal in Japanese (a language not offered in English too); the program
+// starts at the size it would have without it, or, where no window can be had, says why and ends
+// with status 1. Never a crash, never a process without a window, never a size no screen needs.
 class BadStartValuesTest : public QObject {
     Q_OBJECT
 
@@ -83,6 +89,13 @@ private slots:
         // A number from 1 to 4 at any length: taken as the short one would be (1.55556 to Qt).
         QTest::newRow("--scale=1. and 100,000 fives") << QStringList { "--scale=1." + QString(100000, '5') }
                                                       << QStringList() << QByteArray() << QString() << 1.55556;
+
+        // A language not offered: named, and the program starts in the environment's (Japanese here).
+        QTest::newRow("--lang=fr") << QStringList { "--lang=fr" } << QStringList() << QByteArray() << badLanguage("fr")
+                                   << 2.25;
+        QTest::newRow("--lang=fr --scale=9, named in that order")
+            << QStringList { "--scale=9", "--lang=fr" } << QStringList() << QByteArray()
+            << badLanguage("fr") + badScale("9") << 2.25;
 
         for (const char* value : { "0", "nan", "inf", "1e9", "1e-9", "100", "-2" })
             QTest::addRow("QT_SCALE_FACTOR=%s", value)

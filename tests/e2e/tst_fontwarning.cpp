@@ -16,8 +16,9 @@ const QString noJapaneseFont = "算数図解：日本語のフォントがない
 
 } // namespace
 
-// The program with one font folder only: without a Japanese font it says so on the terminal and
-// starts all the same; with any of the Japanese fonts the package accepts it says nothing of fonts.
+// The program with one font folder only: without a font for its language's script it says so on
+// the terminal, naming the language's package, and starts all the same; with any of the Japanese
+// fonts the package accepts it says nothing of fonts in Japanese, nor with Noto Sans CJK in Chinese.
 class FontWarningTest : public QObject {
     Q_OBJECT
 
@@ -33,16 +34,53 @@ private slots:
     {
         QTest::addColumn<QString>("fonts");
         QTest::addColumn<QStringList>("said");
-        QTest::newRow("DejaVu only") << fontfolders::dejaVu << QStringList { noJapaneseFont };
-        QTest::newRow("IPA Gothic") << fontfolders::ipaGothic << QStringList();
-        QTest::newRow("Noto Sans CJK") << fontfolders::notoCjk << QStringList();
-        QTest::newRow("Droid Sans Fallback") << fontfolders::droidFallback << QStringList();
+        QTest::addColumn<QString>("language"); // --lang=
+        // The title screen's and the main window's captions, the program's name in the language.
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("mainTitle");
+        QTest::addColumn<QString>("name");
+        const QString title = "タイトル", mainTitle = "算数「図解」　byR\\.Hollin", name = "算数図解";
+        QTest::newRow("DejaVu only") << fontfolders::dejaVu << QStringList { noJapaneseFont } << "ja" << title
+                                     << mainTitle << name;
+        QTest::newRow("IPA Gothic") << fontfolders::ipaGothic << QStringList() << "ja" << title << mainTitle << name;
+        QTest::newRow("Noto Sans CJK") << fontfolders::notoCjk << QStringList() << "ja" << title << mainTitle << name;
+        QTest::newRow("Droid Sans Fallback")
+            << fontfolders::droidFallback << QStringList() << "ja" << title << mainTitle << name;
+        // Each language by its own script and its own package.
+        const QString korean
+            = "산수 도해: 한글 글꼴이 없어서 글자가 네모로 나옵니다. fonts-noto-cjk 패키지를 설치하세요.";
+        QTest::newRow("ko, DejaVu only") << fontfolders::dejaVu << QStringList { korean } << "ko"
+                                         << "제목"
+                                         << "산수 도해　byR\\.Hollin"
+                                         << "산수 도해";
+        QTest::newRow("ko, IPA Gothic only: no Hangul") << fontfolders::ipaGothic << QStringList { korean } << "ko"
+                                                        << "제목"
+                                                        << "산수 도해　byR\\.Hollin"
+                                                        << "산수 도해";
+        QTest::newRow("zh-Hans, DejaVu only")
+            << fontfolders::dejaVu
+            << QStringList { "算术图解：没有中文字体，文字会显示为方框。请安装 fonts-noto-cjk。" } << "zh-Hans"
+            << "标题"
+            << "算术“图解”　byR\\.Hollin"
+            << "算术图解";
+        QTest::newRow("zh-Hans, Noto Sans CJK") << fontfolders::notoCjk << QStringList() << "zh-Hans"
+                                                << "标题"
+                                                << "算术“图解”　byR\\.Hollin"
+                                                << "算术图解";
+        QTest::newRow("en, DejaVu only") << fontfolders::dejaVu << QStringList() << "en"
+                                         << "Title"
+                                         << "Sansu Zukai  by R\\.Hollin"
+                                         << "Sansu Zukai";
     }
 
     void saysWhenNoFontHasTheTexts()
     {
         QFETCH(QString, fonts);
         QFETCH(QStringList, said);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, mainTitle);
+        QFETCH(QString, name);
         QVERIFY2(QFile::exists(fonts), qPrintable(fonts + " is missing"));
         const FontSetting setting({ fonts });
         QVERIFY(setting.isValid());
@@ -51,16 +89,16 @@ private slots:
         QProcess program;
         auto finish = qScopeGuard([&] { XSession::end(program); });
         program.setProcessEnvironment(env);
-        program.start(SANSU_EXECUTABLE, {});
+        program.start(SANSU_EXECUTABLE, { "--lang=" + language });
         QVERIFY(program.waitForStarted());
-        QVERIFY2(XSession::waitFor([&] { return !x.findWindows("^タイトル$").isEmpty(); }),
+        QVERIFY2(XSession::waitFor([&] { return !x.findWindows("^" + title + "$").isEmpty(); }),
             "the title screen did not appear");
-        QVERIFY2(XSession::waitFor([&] { return !x.findWindows("^算数「図解」　byR\\.Hollin$").isEmpty(); }),
+        QVERIFY2(XSession::waitFor([&] { return !x.findWindows("^" + mainTitle + "$").isEmpty(); }),
             "the main window did not follow");
         XSession::end(program);
         // The program's own lines all begin with its name; Qt may add lines of its own.
         const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split('\n');
-        QCOMPARE(lines.filter(QRegularExpression("^算数図解")), said);
+        QCOMPARE(lines.filter(QRegularExpression("^" + name)), said);
     }
 };
 

@@ -140,8 +140,9 @@ private slots:
         };
         for (const char* size : { "16x16", "32x32", "48x48", "64x64", "128x128", "256x256" })
             expected << QString("-rw- ./usr/share/icons/hicolor/%1/apps/sansu-zukai.png").arg(size);
-        for (const char* document : { "AbtKX24.txt", "JgyoKX24.txt", "MyPROG.txt", "Saihaihu.txt", "Sousa.txt" })
-            expected << QString("-rw- ./usr/share/sansu-zukai/%1").arg(document);
+        for (const char* document : { "AbtKX24", "JgyoKX24", "MyPROG", "Saihaihu", "Sousa" })
+            for (const char* language : { "", ".en", ".ko", ".zh-Hans" })
+                expected << QString("-rw- ./usr/share/sansu-zukai/%1%2.txt").arg(document, language);
         expected.sort();
         QCOMPARE(files, expected);
     }

@@ -23,6 +23,8 @@ QStringList everyText()
             all << m.caption << m.accessibleName;
     }
     for (const texts::FixedText& t : texts::fixedTexts()) {
+        if (!t.translatable)
+            continue;
         const std::string_view text = texts::text(t.id);
         all << QString::fromUtf8(text.data(), qsizetype(text.size()));
     }

@@ -162,8 +162,8 @@ QRect XSession::windowGeometry(const QString& windowId) const
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
-QString XSession::startMainWindow(
-    QProcess& program, const QString& executable, const QProcessEnvironment& env, const QStringList& arguments) const
+QString XSession::startMainWindow(QProcess& program, const QString& executable, const QProcessEnvironment& env,
+    const QStringList& arguments, const QString& title) const
 {
     program.setProcessEnvironment(env.isEmpty() ? environment() : env);
     program.start(executable, arguments);
@@ -171,7 +171,8 @@ QString XSession::startMainWindow(
         return QString();
     QString id;
     const bool shown = waitFor([&] {
-        id = findWindows("^算数「図解」　byR\\.Hollin$").value(0);
+        id = findWindows("^" + QString(title).replace(QRegularExpression("([][.*+?(){}|^$\\\\])"), "\\\\1") + "$")
+                 .value(0);
         if (id.isEmpty() || !property(id, "_NET_WM_STATE").contains("MAXIMIZED_HORZ"))
             return false;
         return !options.windowManager

@@ -57,8 +57,10 @@ public:
     // Starts a program on this display and waits until the main window is maximised and active;
     // its window id, or an empty string when it did not come. env: environment() unless given.
     // Without a window manager it waits for the window to be shown with the maximised state asked for.
+    // The main window is found by its title (another language's, where the program is asked for one).
     QString startMainWindow(QProcess& program, const QString& executable,
-        const QProcessEnvironment& env = QProcessEnvironment(), const QStringList& arguments = {}) const;
+        const QProcessEnvironment& env = QProcessEnvironment(), const QStringList& arguments = {},
+        const QString& title = "算数「図解」　byR.Hollin") const;
 
     // Kills a program a test started, if it still runs, and waits until it has gone.
     static void end(QProcess& program);

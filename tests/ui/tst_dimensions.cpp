@@ -5,12 +5,16 @@
 #include "figure/units.h"
 #include "model/dimensions.h"
 #include "model/form1model.h"
+#include "texts/language.h"
+#include "widgets/uistyle.h"
 
 #include "recordingpacer.h"
 #include "testregistry.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -132,11 +136,17 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("simple");
         QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("language");
         for (const int n : { 3, 10, 100, 250 })
             for (const bool simple : { false, true })
                 // 2.25: the fit of a 1920 × 1080 screen.
                 for (const double zoom : { 1.0, 2.25 })
-                    QTest::addRow("N=%d %s z=%g", n, simple ? "simple" : "normal", zoom) << n << simple << zoom;
+                    QTest::addRow("N=%d %s z=%g", n, simple ? "simple" : "normal", zoom) << n << simple << zoom << "ja";
+        // Each translation's words (and the longer test language's) in its own face.
+        for (const char* tag : { "x-long", "en", "zh-Hans", "ko" })
+            for (const int n : { 10, 250 })
+                for (const double zoom : { 1.0, 2.25 })
+                    QTest::addRow("%s N=%d z=%g", tag, n, zoom) << n << false << zoom << tag;
     }
 
     void namesKeepClear()
@@ -144,6 +154,15 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, simple);
         QFETCH(double, zoom);
+        QFETCH(QString, language);
+        QVERIFY(language::choose(language.toStdString()));
+        const QFont before = QApplication::font();
+        if (language != "ja")
+            ui::applyDefaultFont();
+        const auto japanese = qScopeGuard([&] {
+            language::choose(language::japanese);
+            QApplication::setFont(before);
+        });
 
         FigureSettings plainSettings, namedSettings;
         plainSettings.assignStartValues();

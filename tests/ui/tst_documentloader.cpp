@@ -287,18 +287,24 @@ private slots:
     {
         QTest::addColumn<QString>("shippedPath");
         QTest::addColumn<QString>("sourcePath");
+        QTest::addColumn<bool>("utf8"); // a translation's, <Name>.<tag>.txt
         for (const char* name : { "AbtKX24.txt", "MyPROG.txt", "Saihaihu.txt", "Sousa.txt", "JgyoKX24.txt" }) {
             QTest::addRow("%s", name) << QString(SANSU_BINARY_DIR "/src/") + name
-                                      << QString(SANSU_SOURCE_DIR "/src/resources/documents/") + name;
+                                      << QString(SANSU_SOURCE_DIR "/src/resources/documents/") + name << false;
             QTest::addRow("page %s", name) << QString(SANSU_BINARY_DIR "/web-documents/") + name
-                                           << QString(SANSU_SOURCE_DIR "/web/documents/") + name;
+                                           << QString(SANSU_SOURCE_DIR "/web/documents/") + name << false;
         }
+        for (const QString& name : QDir(SANSU_SOURCE_DIR "/src/resources/documents").entryList({ "*.*.txt" }))
+            QTest::addRow("%s", qPrintable(name))
+                << QString(SANSU_BINARY_DIR "/src/") + name
+                << QString(SANSU_SOURCE_DIR "/src/resources/documents/") + name << true;
     }
 
     void shippedDocuments()
     {
         QFETCH(QString, shippedPath);
         QFETCH(QString, sourcePath);
+        QFETCH(bool, utf8);
         const QByteArray shipped = readAll(shippedPath);
         const QByteArray source = readAll(sourcePath);
         QVERIFY(!shipped.isEmpty() && !source.isEmpty());
@@ -306,7 +312,7 @@ private slots:
         QCOMPARE(shipped.count('\n'), shipped.count("\r\n"));
         QCOMPARE(shipped.count('\r'), shipped.count("\r\n"));
         QVERIFY(shipped.endsWith("\r\n"));
-        const QString text = decodeCp932(shipped);
+        const QString text = utf8 ? QString::fromUtf8(shipped) : decodeCp932(shipped);
         QVERIFY(!text.contains(QChar(0xFFFD)));
         QCOMPARE(text, QString::fromUtf8(source).replace("\n", "\r\n"));
         QCOMPARE(loadDocument(shipped).text, text);

@@ -1,6 +1,7 @@
 #include "dialogs/documentviewer.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
+#include "texts/language.h"
 
 #include "designbox.h"
 #include "recordingmessagebox.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +143,45 @@ private slots:
         QTest::keyClick(text1, Qt::Key_Tab);
         QCOMPARE(viewer.focusWidget(), command1);
         QCOMPARE(text1->toPlainText(), QString("line\n"));
+    }
+
+    // Each language's documents, as the build ships them, open in their viewers in full, with
+    // no Japanese left in them.
+    void translatedDocumentsOpen_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("window");
+        for (const std::string_view tag : language::offered())
+            if (tag != language::japanese)
+                for (const design::Window& w : design::windows())
+                    if (*w.fileName)
+                        QTest::addRow("%s %s", tag.data(), w.name)
+                            << QString::fromUtf8(tag.data(), tag.size()) << w.name;
+    }
+
+    void translatedDocumentsOpen()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, window);
+        QVERIFY(language::choose(tag.toStdString()));
+        const auto japanese = qScopeGuard([] { language::choose(language::japanese); });
+        const QString file = QString::fromUtf8(design::window(window.toStdString()).fileName);
+        QVERIFY2(file.endsWith("." + tag + ".txt"), qPrintable(file));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(SANSU_BINARY_DIR "/src/" + file, file));
+        QFile source(SANSU_SOURCE_DIR "/src/resources/documents/" + file);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString expected = QString::fromUtf8(source.readAll());
+        QWidget parent;
+        DocumentViewer viewer(design::window(window.toStdString()), &parent, &messages);
+        QVERIFY2(messages.told.isEmpty(), qPrintable(messages.told.join('\n')));
+        const QString shown = child<QPlainTextEdit>(viewer, "Text1")->toPlainText();
+        QCOMPARE(shown, expected.endsWith('\n') ? expected : expected + '\n');
+        const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{FF61}-\\x{FF9F}]"));
+        const QRegularExpressionMatch found = kana.match(shown);
+        QVERIFY2(!found.hasMatch(),
+            qPrintable("kana: " + shown.mid(std::max<qsizetype>(0, found.capturedStart() - 20), 40)));
+        QVERIFY(!shown.contains(QChar(0xFFFD)));
     }
 
     void aboutHasItsHeading()

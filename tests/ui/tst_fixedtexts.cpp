@@ -9,6 +9,8 @@
 #include "dialogs/mokuteki.h"
 #include "figure/figuresettings.h"
 #include "mainwindow/form1.h"
+#include "texts/language.h"
+#include "widgets/textbox.h"
 #include "widgets/uistyle.h"
 
 #include "fontsetting.h"
@@ -19,14 +21,19 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cstdlib>
 #include <memory>
@@ -160,15 +167,63 @@ QString captionCutOff(const QPushButton* button)
     return outside.isNull() ? QString() : describe(outside, area.size() * ratio);
 }
 
+// The faces a text is drawn in, in its font: each run of glyphs by the face that has them.
+QSet<QString> facesOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(QString(text).remove('&'), font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) { }
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces << run.rawFont().familyName();
+    return faces;
+}
+
+// Why a translated text runs out of its box: what it needs, where it needs more than the box
+// has (a line its width, a wrapping text the height of its lines); empty where it fits.
+QString outOfItsBox(const QLabel* label)
+{
+    const QRect box = label->contentsRect();
+    if (label->wordWrap()) {
+        const QRect needs
+            = label->fontMetrics().boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        return needs.height() <= box.height()
+            ? QString()
+            : QString("%1 pixels high in a box of %2").arg(needs.height()).arg(box.height());
+    }
+    const qreal width = QFontMetricsF(label->font())
+                            .boundingRect(box, int(label->alignment()) | Qt::TextDontClip, label->text())
+                            .width();
+    return width <= box.width() ? QString() : QString("%1 pixels wide in a box of %2").arg(width).arg(box.width());
+}
+
+QString captionOutOfItsBox(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const qreal width = QFontMetricsF(button->font())
+                            .boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
+                            .width();
+    return width <= area.width() ? QString() : QString("%1 pixels wide in a room of %2").arg(width).arg(area.width());
+}
+
 } // namespace
 
-// In the font and at the zoom this process runs with (FONTCONFIG_FILE, QT_SCALE_FACTOR), every
-// line of fixed text in every window of the program is drawn whole.
+// In the language, the font and at the zoom this process runs with (SANSU_TEST_LANGUAGE,
+// FONTCONFIG_FILE, QT_SCALE_FACTOR), every line of fixed text in every window of the program is
+// drawn whole, in the language's face, inside its window; a translation inside its box too.
 class FixedTextsInThisFontTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::applyJapaneseDefaultFont(); }
+    void initTestCase()
+    {
+        QVERIFY(language::choose(qEnvironmentVariable("SANSU_TEST_LANGUAGE", "ja").toStdString()));
+        ui::applyDefaultFont();
+    }
 
     void everyTextIsWhole()
     {
@@ -177,6 +232,7 @@ private slots:
         // The face the texts are set in is the one asked for, not whatever fontconfig found.
         const QString face = qEnvironmentVariable("SANSU_TEST_FACE");
         QCOMPARE(QFontInfo(QApplication::font()).family(), face);
+        const bool translated = language::chosen() != language::japanese;
         FigureSettings settings;
         RecordingSurface board;
         ScriptedColourPicker picker;
@@ -196,36 +252,87 @@ private slots:
         }
         QStringList cut;
         int seen = 0;
+        // Every text inside its window; a translation in the language's face and inside its box too.
+        auto check = [&](QWidget* window, QWidget* control, const QString& text, const QString& why) {
+            const QString where
+                = QString("%1 %2 \"%3\"").arg(window->objectName(), control->objectName(), text.left(20));
+            if (!why.isEmpty())
+                cut << where + ": " + why;
+            // (A Japanese face without Latin letters leaves them to the Latin one, as ever.)
+            if (const QSet<QString> faces = facesOf(text, control->font());
+                translated && faces != QSet<QString> { face })
+                cut << where + ": drawn in " + QStringList(faces.begin(), faces.end()).join(", ");
+            // (The main window is maximised: its design reaches past the design's own client area.)
+            const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+            if (!design::window(window->objectName().toStdString()).maximised && !window->rect().contains(inWindow))
+                cut << where
+                        + QString(": runs out of its window (%1,%2 %3×%4 in %5×%6)")
+                              .arg(inWindow.x())
+                              .arg(inWindow.y())
+                              .arg(inWindow.width())
+                              .arg(inWindow.height())
+                              .arg(window->width())
+                              .arg(window->height());
+        };
         for (QWidget* window : windows)
             for (QLabel* label : window->findChildren<QLabel*>()) {
                 const QPalette& colours = label->palette();
-                if (label->text().isEmpty() || colours.color(QPalette::WindowText) == colours.color(QPalette::Window))
+                if (label->window() != window || label->text().isEmpty()
+                    || colours.color(QPalette::WindowText) == colours.color(QPalette::Window))
                     continue;
                 ++seen;
-                const QString where
-                    = QString("%1 %2 \"%3\"").arg(window->objectName(), label->objectName(), label->text());
-                if (const QString why = label->wordWrap() ? wrappedCutOff(label) : lineCutOff(label); !why.isEmpty())
-                    cut << where + ": " + why;
+                QString why = label->wordWrap() ? wrappedCutOff(label) : lineCutOff(label);
+                if (translated && why.isEmpty())
+                    why = outOfItsBox(label);
+                check(window, label, label->text(), why);
             }
         for (QWidget* window : windows)
-            for (QPushButton* button : window->findChildren<QPushButton*>())
-                if (const QString why = captionCutOff(button); !why.isEmpty())
-                    cut << QString("%1 %2 \"%3\": %4")
-                               .arg(window->objectName(), button->objectName(), button->text(), why);
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->window() != window)
+                    continue;
+                QString why = captionCutOff(button);
+                if (translated && why.isEmpty())
+                    why = captionOutOfItsBox(button);
+                check(window, button, button->text(), why);
+            }
+        for (QWidget* window : windows)
+            for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+                if (group->window() != window)
+                    continue;
+                // The title, with the frame's gap as wide again on its other side.
+                const qreal needs = group->fontMetrics().horizontalAdvance(group->title()) + 2 * 8;
+                check(window, group, group->title(),
+                    needs <= group->width() ? QString()
+                                            : QString("a title of %1 pixels in %2").arg(needs).arg(group->width()));
+            }
+        for (QWidget* window : windows)
+            for (TextBox* box : window->findChildren<TextBox*>()) {
+                if (box->window() != window)
+                    continue;
+                const qreal needs = box->lines().size() * QFontMetricsF(box->font()).lineSpacing();
+                const qreal room = box->height() - (box->width() - box->lineWidth());
+                // (In Japanese the design's lines are the text's; a face with more space between
+                // lines may run past the box, as the box lets it.)
+                check(window, box, box->text(),
+                    !translated || needs <= room ? QString()
+                                                 : QString("lines %1 pixels high in %2").arg(needs).arg(room));
+            }
         QVERIFY(seen > 20);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 };
 
 // Every fixed text is whole in each Japanese font the package accepts, at the design's size and
-// at every zoom the desktop chooses or a user gives.
+// at every zoom the desktop chooses or a user gives; and in each language, at the design's size
+// and fitted to a projector.
 class FixedTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void wholeInEveryFont_data()
     {
-        QTest::addColumn<QString>("fontDir");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("fontDirs");
         QTest::addColumn<QString>("face"); // the family Qt then resolves the program's font to
         QTest::addColumn<QString>("factor");
         using namespace fontfolders;
@@ -234,29 +341,45 @@ private slots:
             QString dir;
             QString family;
         };
+        // Fontconfig knows only the one Japanese font and the Latin face that every system has.
         for (const Face& face :
             { Face { "IPA Gothic", ipaGothic, "IPAGothic" }, { "Noto Sans CJK JP", notoCjk, "Noto Sans CJK JP" },
                 { "Droid Sans Fallback", droidFallback, "Droid Sans Fallback" } })
             for (const char* factor : { "1", "2.25" })
-                QTest::addRow("%s at %s", face.name, factor) << face.dir << face.family << factor;
+                QTest::addRow("%s at %s", face.name, factor)
+                    << "ja" << QStringList { face.dir, dejaVu } << face.family << factor;
         for (const char* factor : { "1.25", "1.5", "1.75", "2", "2.5", "3", "3.25", "4" })
-            QTest::addRow("IPA Gothic at %s", factor) << ipaGothic << "IPAGothic" << factor;
+            QTest::addRow("IPA Gothic at %s", factor)
+                << "ja" << QStringList { ipaGothic, dejaVu } << "IPAGothic" << factor;
+        // Each language among every face the package brings, in the one made for it (Chinese never
+        // in a Japanese face); the test language's longer texts in the Japanese face.
+        struct Language {
+            const char* tag;
+            const char* face;
+        };
+        for (const Language& l : { Language { "x-long", "IPAGothic" }, { "en", "DejaVu Sans" },
+                 { "zh-Hans", "Noto Sans CJK SC" }, { "ko", "Noto Sans CJK KR" } })
+            for (const char* factor : { "1", "2.25" })
+                QTest::addRow("%s at %s", l.tag, factor)
+                    << l.tag << QStringList { ipaGothic, notoCjk, dejaVu } << l.face << factor;
     }
 
     void wholeInEveryFont()
     {
-        QFETCH(QString, fontDir);
+        QFETCH(QString, language);
+        QFETCH(QStringList, fontDirs);
         QFETCH(QString, face);
         QFETCH(QString, factor);
-        QVERIFY2(
-            QFileInfo(fontDir).isDir(), qPrintable(fontDir + " is missing: bash scripts/setup.sh test installs it"));
-        // Fontconfig knows only the one Japanese font and the Latin face that every system has.
-        const FontSetting fonts({ fontDir, fontfolders::dejaVu });
+        for (const QString& fontDir : fontDirs)
+            QVERIFY2(QFileInfo(fontDir).isDir(),
+                qPrintable(fontDir + " is missing: bash scripts/setup.sh test installs it"));
+        const FontSetting fonts(fontDirs);
         QVERIFY(fonts.isValid());
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("FONTCONFIG_FILE", fonts.fileName());
         env.insert("SANSU_TEST_FACE", face);
+        env.insert("SANSU_TEST_LANGUAGE", language);
         env.insert("QT_SCALE_FACTOR", factor);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         probe.setProcessEnvironment(env);

@@ -62,7 +62,7 @@ class InfoWindowsLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::applyJapaneseDefaultFont(); }
+    void initTestCase() { ui::applyDefaultFont(); }
 
     void windows_data()
     {
@@ -234,7 +234,7 @@ class MokutekiTextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::applyJapaneseDefaultFont(); }
+    void initTestCase() { ui::applyDefaultFont(); }
 
     void purposeWrapsIntoSevenLines()
     {
@@ -315,7 +315,7 @@ private:
     std::unique_ptr<Form1> main;
 
 private slots:
-    void initTestCase() { ui::applyJapaneseDefaultFont(); }
+    void initTestCase() { ui::applyDefaultFont(); }
 
     void init()
     {
@@ -385,7 +385,7 @@ private:
     QPoint buttonCentre() const { return face("UPbutton")->geometry().center(); }
 
 private slots:
-    void initTestCase() { ui::applyJapaneseDefaultFont(); }
+    void initTestCase() { ui::applyDefaultFont(); }
 
     void init()
     {

@@ -221,7 +221,7 @@ private:
     std::unique_ptr<KelvaOPT> dialog;
 
 private slots:
-    void initTestCase() { ui::applyJapaneseDefaultFont(); }
+    void initTestCase() { ui::applyDefaultFont(); }
 
     void init()
     {
