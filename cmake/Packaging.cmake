@@ -19,7 +19,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "classroom animation showing why a circle's area is radius x radius x pi
 A program for the sixth-grade arithmetic lesson on the area of a circle
-(算数図解, all its texts in Japanese), shown on the classroom's large screen.
+(算数図解, in Japanese, English, Simplified Chinese or Korean), shown on the
+classroom's large screen.
 It cuts a circle into 3 to 250 equal sectors and, in an animation, lines
 them up side by side, the upper half pointing up and the lower half pointing
 down into the gaps: a band about one radius high and half a circumference

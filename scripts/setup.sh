@@ -31,6 +31,8 @@ if [ "$mode" = test ]; then
     packages+=(emscripten chromium webkit2gtk-driver firefox-esr)
     command -v npm >/dev/null || packages+=(npm)
 fi
+# The build adds the desktop entry's and the software listing's translations with gettext's msgfmt.
+packages+=(gettext)
 if [ "$mode" = web ]; then
     # The page's pictures and documents come from the desktop build, so it needs Qt too; its
     # bundler comes from npm.

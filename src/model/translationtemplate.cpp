@@ -31,12 +31,12 @@ void entry(std::string& out, std::string_view context, std::string_view japanese
     out += "msgctxt \"" + escaped(context) + "\"\nmsgid \"" + escaped(japanese) + "\"\nmsgstr \"\"\n\n";
 }
 
-} // namespace
-
-std::string translationTemplate()
+// The header and the program's own texts, from the design.
+std::string programTexts()
 {
     std::string out = "# The texts of 算数図解 (sansu-zukai): the template every translation starts from.\n"
-                      "# Made by sansu-pot from the design; do not edit (cmake --build build --target update-pot).\n"
+                      "# Made by sansu-pot from the design, the desktop entry and the AppStream listing; do not edit\n"
+                      "# (cmake --build build --target update-pot).\n"
                       "msgid \"\"\nmsgstr \"\"\n"
                       "\"Project-Id-Version: sansu-zukai\\n\"\n"
                       "\"Language: \\n\"\n"
@@ -48,4 +48,11 @@ std::string translationTemplate()
         if (t.translatable)
             entry(out, t.context, t.japanese, 0, t.note);
     return out;
+}
+
+} // namespace
+
+std::string translationTemplate(std::string_view extracted)
+{
+    return programTexts() + std::string(extracted);
 }

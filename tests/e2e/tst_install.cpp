@@ -9,8 +9,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The locales each language's texts go under in the desktop entry and the listing, as desktops
+// and software centres match them against LANG.
+const char* const translatedLocales[] = { "en", "ko", "zh_CN", "zh_SG" };
+
+const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{FF61}-\\x{FF9F}]"));
+
+} // namespace
 
 // `cmake --install` into a fresh prefix, then the installed program, started elsewhere.
 class InstallTest : public QObject {
@@ -59,6 +71,73 @@ private slots:
         validate.start("desktop-file-validate", { path });
         QVERIFY2(validate.waitForFinished(), "desktop-file-validate (desktop-file-utils) is missing");
         QVERIFY2(validate.exitCode() == 0 && validate.readAll().trimmed().isEmpty(), qPrintable(path));
+    }
+
+    // Every text of the entry and of its two actions in each language, none left Japanese.
+    void desktopEntryInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : translatedLocales)
+            QTest::newRow(locale) << locale;
+    }
+
+    void desktopEntryInEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        QFile file(installed("share/applications/io.github.sansu_zukai.SansuZukai.desktop"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression text(QStringLiteral("^(Name|Comment|Keywords)(?:\\[([^]]+)\\])?=(.*)$"));
+        QString group;
+        QMap<QString, QString> japanese, translated; // "[group]key" → text
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+            if (line.startsWith('['))
+                group = line;
+            const QRegularExpressionMatch m = text.match(line);
+            if (m.hasMatch() && m.captured(2).isEmpty())
+                japanese[group + m.captured(1)] = m.captured(3);
+            else if (m.hasMatch() && m.captured(2) == locale)
+                translated[group + m.captured(1)] = m.captured(3);
+        }
+        QCOMPARE(japanese.size(), 5);
+        QCOMPARE(translated.keys(), japanese.keys());
+        for (const QString& key : translated.keys()) {
+            QVERIFY2(!translated[key].isEmpty() && translated[key] != japanese[key], qPrintable(key));
+            QVERIFY2(!translated[key].contains(kana), qPrintable(key + ": " + translated[key]));
+        }
+    }
+
+    // The listing for software centres: each language has a translation right after every text
+    // (name, summary, developer, paragraphs, list items, keywords, the screenshot's caption) and
+    // is in the list of languages.
+    void listingInEveryLanguage_data() { desktopEntryInEveryLanguage_data(); }
+
+    void listingInEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        QFile file(installed("share/metainfo/io.github.sansu_zukai.SansuZukai.metainfo.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        const QStringList texts = { "name", "summary", "developer_name", "p", "li", "keyword", "caption" };
+        QStringList japanese, translated, languages;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString element = xml.name().toString();
+            const QString language = xml.attributes().value("http://www.w3.org/XML/1998/namespace", "lang").toString();
+            if (element == "lang") {
+                languages << xml.readElementText();
+            } else if (texts.contains(element) && language.isEmpty()) {
+                japanese << element;
+            } else if (texts.contains(element) && language == locale) {
+                translated << element;
+                const QString text = xml.readElementText();
+                QVERIFY2(!text.isEmpty() && !text.contains(kana), qPrintable(element + ": " + text));
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(japanese.size() > 10);
+        QCOMPARE(translated, japanese);
+        QVERIFY2(languages.contains("ja") && languages.contains(locale), qPrintable(languages.join(' ')));
     }
 
     void icons_data()

@@ -133,7 +133,9 @@ private slots:
             "-rw- ./usr/share/doc/sansu-zukai/changelog.gz",
             "-rw- ./usr/share/doc/sansu-zukai/copyright",
             "-rw- ./usr/share/man/ja/man1/sansu-zukai.1.gz",
+            "-rw- ./usr/share/man/ko/man1/sansu-zukai.1.gz",
             "-rw- ./usr/share/man/man1/sansu-zukai.1.gz",
+            "-rw- ./usr/share/man/zh_CN/man1/sansu-zukai.1.gz",
             "-rw- ./usr/share/metainfo/" + appId + ".metainfo.xml",
         };
         for (const char* size : { "16x16", "32x32", "48x48", "64x64", "128x128", "256x256" })

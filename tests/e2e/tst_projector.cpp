@@ -11,7 +11,7 @@ namespace {
 // The arguments an action of the desktop entry gives the program ("Exec=sansu-zukai ARGUMENTS").
 QStringList actionArguments(const QString& actionName)
 {
-    QFile entry(SANSU_SOURCE_DIR "/src/resources/sansu-zukai.desktop");
+    QFile entry(SANSU_SOURCE_DIR "/src/resources/sansu-zukai.desktop.in");
     if (!entry.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromUtf8(entry.readAll());

@@ -49,14 +49,17 @@ class LanguagesTest : public QObject {
 private slots:
     void cleanup() { language::choose(language::japanese); }
 
-    // The template in po/ is what the design gives: a text added or changed in the design reaches
-    // the translators.
+    // The template in po/ is what the design, the desktop entry and the listing give (the build
+    // has read the last two's texts): a text added or changed in any of them reaches the translators.
     void templateIsCurrent()
     {
+        QFile extracted(QStringLiteral(SANSU_EXTRACTED_TEXTS));
+        QVERIFY2(extracted.open(QIODevice::ReadOnly), SANSU_EXTRACTED_TEXTS);
         QFile file(QStringLiteral(SANSU_SOURCE_DIR "/po/sansu-zukai.pot"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(file.readAll() == QByteArray::fromStdString(translationTemplate()),
-            "po/sansu-zukai.pot is not the design's: cmake --build build --target update-pot");
+        QVERIFY2(file.readAll() == QByteArray::fromStdString(translationTemplate(extracted.readAll().toStdString())),
+            "po/sansu-zukai.pot is not the design's, the desktop entry's and the listing's: "
+            "cmake --build build --target update-pot");
     }
 
     void theBuildCarriesTheThreeTranslations() { QCOMPARE(translations(), (QStringList { "en", "ko", "zh-Hans" })); }
