@@ -175,6 +175,11 @@ double fittedSize(double size, double measured, double room)
     return size * std::max(smallestShrink, room / measured);
 }
 
+bool shrinks()
+{
+    return fittedSize(1, 2, 1) < 1;
+}
+
 std::string lengthen(std::string_view japanese)
 {
     // The characters that may be repeated: not the mnemonic's mark, a placeholder or a line break.

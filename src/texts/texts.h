@@ -122,6 +122,9 @@ std::vector<std::string> untranslated();
 // is.
 constexpr double smallestShrink = 0.7;
 double fittedSize(double size, double measured, double room);
+// Whether the chosen language's texts are ever set smaller: not in Japanese, where the fronts
+// therefore measure nothing.
+bool shrinks();
 
 // The test language's form of a text: longer by about a third, its mnemonic and placeholders kept
 // once.

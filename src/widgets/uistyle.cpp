@@ -386,7 +386,7 @@ void place(QWidget* control, int left, int top, int width, int height)
     // (After WholeText: the filter installed last sees the polish first, so a label's text is
     // fitted before its ink is measured.)
     // (By name: a class without its own meta-object is found as any object.)
-    if (!control->findChild<QObject*>(FittedText::name, Qt::FindDirectChildrenOnly))
+    if (texts::shrinks() && !control->findChild<QObject*>(FittedText::name, Qt::FindDirectChildrenOnly))
         new FittedText(control);
 }
 

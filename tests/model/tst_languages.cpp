@@ -296,7 +296,9 @@ private slots:
     void fittedSize()
     {
         QCOMPARE(texts::fittedSize(12, 200, 100), 12.0);
+        QVERIFY(!texts::shrinks());
         QVERIFY(language::choose("en"));
+        QVERIFY(texts::shrinks());
         QCOMPARE(texts::fittedSize(12, 100, 100), 12.0);
         QCOMPARE(texts::fittedSize(12, 120, 100), 10.0);
         QCOMPARE(texts::fittedSize(12, 200, 100), 12 * 0.7);

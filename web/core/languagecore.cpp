@@ -45,4 +45,10 @@ EMSCRIPTEN_KEEPALIVE double texts_fittedSize(double size, double measured, doubl
     return texts::fittedSize(size, measured, room);
 }
 
+// Whether the chosen language's texts are ever set smaller (texts::shrinks): not in Japanese.
+EMSCRIPTEN_KEEPALIVE int texts_shrink()
+{
+    return texts::shrinks();
+}
+
 } // extern "C"

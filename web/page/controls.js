@@ -27,7 +27,8 @@ export class Ui {
     /**
      * @param {Layout} layout
      * @param {PageTexts} texts the page's own texts around the windows
-     * @param {import('./fittexts.js').FittedSize} fittedSize the module's size for a text too wide
+     * @param {import('./fittexts.js').FittedSize | null} fittedSize the module's size for a text
+     *     too wide; null where the language sets none smaller (Japanese): nothing is measured
      */
     constructor(layout, texts, fittedSize)
     {
@@ -71,7 +72,11 @@ export class Ui {
      * Every fixed text of a window just shown at the size its box allows (fittexts.js).
      * @param {HTMLElement} root
      */
-    fit(root) { fitTexts(root, this.fittedSize); }
+    fit(root)
+    {
+        if (this.fittedSize)
+            fitTexts(root, this.fittedSize);
+    }
 
     /**
      * A control as the design has it, at its rectangle with its text and colours; a group box

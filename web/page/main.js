@@ -56,7 +56,7 @@ async function start()
     // program's name.
     document.title = design.messageTitle;
     const ui = new Ui(new Layout(core._form1_twipsPerPixel()), design.texts,
-        (size, measured, room) => core._texts_fittedSize(size, measured, room));
+        core._texts_shrink() ? (size, measured, room) => core._texts_fittedSize(size, measured, room) : null);
     /** @type {Form1 | null} */
     let form1 = null;
     followViewport(core, ui.layout, () => form1?.viewportChanged());

@@ -68,6 +68,7 @@ declare module 'sansu-core' {
         // the browser's languages) before the design is read; the size a text too wide is set at.
         _language_choose(testHook: number): number;
         _texts_fittedSize(size: number, measured: number, room: number): number;
+        _texts_shrink(): number;
 
         // The design table (designcore.cpp) and the words for a scroll bar's value (wordscore.cpp).
         _design_json(): number;
