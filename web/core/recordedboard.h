@@ -5,6 +5,7 @@
 #include "raster/rastersurface.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,21 @@ private:
         Colour colour = 0; // outline, or the fill colour / style set
         Kind kind = Pie;
         std::int64_t due = 0;
+    };
+    // A pie's or circle's geometry: two with the same one set the same pixels.
+    struct Shape {
+        Call::Kind kind;
+        double x, y, radius, start, end;
+        bool operator==(const Shape&) const = default;
+    };
+    struct ShapeHash {
+        std::size_t operator()(const Shape& s) const
+        {
+            std::size_t h = s.kind;
+            for (const double v : { s.x, s.y, s.radius, s.start, s.end })
+                h = h * 1000003u ^ std::hash<double> {}(v + 0.0); // -0 as 0, as == has it
+            return h;
+        }
     };
     struct Clock : Pacer {
         void pause(int units) override { now += units; }
