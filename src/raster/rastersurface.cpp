@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -146,10 +147,27 @@ void RasterSurface::setFillColour(Colour c)
     fill = c;
 }
 
+// Marks only the rows and columns where something stood, so that clearing a board that is mostly
+// empty puts little.
 void RasterSurface::clear()
 {
-    std::fill(buffer.begin(), buffer.end(), opaque(background));
-    markDirty({ 0, 0, w, h });
+    const std::uint32_t blank = opaque(background);
+    Rect cleared;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* const row = buffer.data() + std::size_t(y) * w;
+        const auto other = [blank](std::uint32_t pixel) { return pixel != blank; };
+        std::uint32_t* const first = std::find_if(row, row + w, other);
+        if (first == row + w)
+            continue;
+        std::uint32_t* const last
+            = std::find_if(std::reverse_iterator(row + w), std::reverse_iterator(first), other).base();
+        std::fill(first, last, blank);
+        const Rect r { int(first - row), y, int(last - row), y + 1 };
+        cleared = cleared.empty()
+            ? r
+            : Rect { std::min(cleared.left, r.left), cleared.top, std::max(cleared.right, r.right), y + 1 };
+    }
+    markDirty(cleared);
 }
 
 void RasterSurface::pie(double x, double y, double radius, Colour outline, float start, float end)

@@ -554,6 +554,22 @@ private slots:
                 QList<int>({ first.left, first.top, first.right, first.bottom }));
         }
     }
+
+    // A clear leaves every pixel the background's and marks the box round what stood, here a
+    // line along the last column from the third row down: nothing when nothing stood.
+    void clearMarksWhatStood()
+    {
+        RasterSurface r(40, 30, 1.0);
+        r.segment(592.5, 37.5, 592.5, 450, White);
+        QCOMPARE(r.pixel(39, 29), White);
+        r.takeDirty();
+        r.clear();
+        QVERIFY(allBlack(r));
+        const RasterSurface::Rect d = r.takeDirty();
+        QCOMPARE(QList<int>({ d.left, d.top, d.right, d.bottom }), QList<int>({ 39, 2, 40, 30 }));
+        r.clear();
+        QVERIFY(r.takeDirty().empty());
+    }
 };
 
 SANSU_TEST(RasterSurfaceTest)

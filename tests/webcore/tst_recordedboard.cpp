@@ -209,8 +209,9 @@ private slots:
         QCOMPARE(board.raster().pixel(10, 10), yellow);
     }
 
-    // The page puts again only the tiles a figure touched: 256 device pixels a side, the last
-    // column and row cut at the buffer's edge; every tile after a resize and after a clear.
+    // The page puts again only the tiles whose pixels changed: 256 device pixels a side, the last
+    // column and row cut at the buffer's edge; every tile after a resize, and after a clear those
+    // round what stood on the board.
     void changedTiles()
     {
         using Rect = RasterSurface::Rect;
@@ -239,7 +240,12 @@ private slots:
                 { 0, 0, 256, 256 }, { 256, 0, 512, 256 }, { 0, 256, 256, 300 }, { 256, 256, 512, 300 } }));
         board.clear();
         board.showUpTo(4);
-        QCOMPARE(tiles(board.takeChangedTiles()), all);
+        QCOMPARE(tiles(board.takeChangedTiles()),
+            (QList<QList<int>> {
+                { 0, 0, 256, 256 }, { 256, 0, 512, 256 }, { 0, 256, 256, 300 }, { 256, 256, 512, 300 } }));
+        board.clear();
+        board.showUpTo(1);
+        QCOMPARE(tiles(board.takeChangedTiles()), QList<QList<int>>());
     }
 
     // A figure that a later one of the same showing draws over whole is not drawn, since the

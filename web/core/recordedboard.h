@@ -14,8 +14,8 @@
 // with the moment it is due (in pause units since the last clear, 1 unit = 1 µs), and rasterised
 // only when the page asks, so a move can run to its end at once and be shown afterwards pause by
 // pause. The calls since the last clear are kept, so the board can be drawn again at another size
-// or device pixel ratio. The page shows the buffer as tiles and puts again only the tiles a figure
-// touched, so a frame costs what changed rather than the whole board.
+// or device pixel ratio. The page shows the buffer as tiles and puts again only the tiles whose
+// pixels changed, so a frame costs what changed rather than the whole board.
 class RecordedBoard : public Surface {
 public:
     // A tile's side in device pixels (the last column and row are cut at the buffer's edge).
@@ -51,7 +51,7 @@ public:
     std::size_t shownCount() const { return shown; }
     std::int64_t duration() const { return clock.now; }
     RasterSurface& raster() { return *pixels; }
-    // The tiles changed since the last call (all of them after a resize), row by row.
+    // The tiles whose pixels changed since the last call (all of them after a resize), row by row.
     std::vector<RasterSurface::Rect> takeChangedTiles();
 
 private:
