@@ -4,7 +4,10 @@
 #include "figure/units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -32,6 +35,96 @@ bool onRadius(Vec p, Vec u, double r, double half)
     return along >= -half && along <= r && across > -half && across <= half;
 }
 
+// The values of x on a row, an interval.
+struct Span {
+    double lo, hi;
+
+    bool empty() const { return hi < lo; }
+    Span hull(const Span& other) const
+    {
+        if (other.empty())
+            return *this;
+        if (empty())
+            return other;
+        return { std::min(lo, other.lo), std::max(hi, other.hi) };
+    }
+};
+
+// coefficient * x >= c0 + c1 * y on the row at y, solved for x once per figure (a row then costs
+// a multiplication, not a division), and loosened by a millionth of a pixel so that rounding
+// never leaves out a pixel the exact test takes.
+class Bound {
+public:
+    Bound(double coefficient, double c0, double c1)
+        : coefficient(coefficient)
+        , c0(c0 - 1e-6)
+        , c1(c1)
+        , a(coefficient != 0 ? this->c0 / coefficient : 0)
+        , b(coefficient != 0 ? c1 / coefficient : 0)
+    {
+    }
+    void narrow(Span& s, double y) const
+    {
+        if (coefficient > 0)
+            s.lo = std::max(s.lo, a + b * y);
+        else if (coefficient < 0)
+            s.hi = std::min(s.hi, a + b * y);
+        else if (c0 + c1 * y > 0)
+            s = { 1, 0 };
+    }
+
+private:
+    double coefficient, c0, c1, a, b;
+};
+
+// The pixels a figure changed, row by row: a pixel set again to the colour it has is no change, so
+// a figure drawn again where it stands marks nothing for the page to put.
+class Changes {
+public:
+    explicit Changes(std::uint32_t* row)
+        : row(row)
+    {
+    }
+    void nextRow(std::uint32_t* next, int y)
+    {
+        endRow();
+        row = next;
+        this->y = y;
+    }
+    void set(int x, std::uint32_t pixel)
+    {
+        if (row[x] == pixel)
+            return;
+        row[x] = pixel;
+        first = std::min(first, x);
+        last = std::max(last, x);
+    }
+    RasterSurface::Rect area()
+    {
+        endRow();
+        return changed;
+    }
+
+private:
+    void endRow()
+    {
+        if (last < first)
+            return;
+        if (changed.empty())
+            changed = { first, y, last + 1, y + 1 };
+        else
+            changed = { std::min(changed.left, first), changed.top, std::max(changed.right, last + 1), y + 1 };
+        first = std::numeric_limits<int>::max();
+        last = std::numeric_limits<int>::min();
+    }
+
+    std::uint32_t* row;
+    int y = 0;
+    int first = std::numeric_limits<int>::max();
+    int last = std::numeric_limits<int>::min();
+    RasterSurface::Rect changed;
+};
+
 } // namespace
 
 RasterSurface::RasterSurface(int width, int height, double devicePixelRatio, Colour background)
@@ -54,10 +147,27 @@ void RasterSurface::setFillColour(Colour c)
     fill = c;
 }
 
+// Marks only the rows and columns where something stood, so that clearing a board that is mostly
+// empty puts little.
 void RasterSurface::clear()
 {
-    std::fill(buffer.begin(), buffer.end(), opaque(background));
-    markDirty({ 0, 0, w, h });
+    const std::uint32_t blank = opaque(background);
+    Rect cleared;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* const row = buffer.data() + std::size_t(y) * w;
+        const auto other = [blank](std::uint32_t pixel) { return pixel != blank; };
+        std::uint32_t* const first = std::find_if(row, row + w, other);
+        if (first == row + w)
+            continue;
+        std::uint32_t* const last
+            = std::find_if(std::reverse_iterator(row + w), std::reverse_iterator(first), other).base();
+        std::fill(first, last, blank);
+        const Rect r { int(first - row), y, int(last - row), y + 1 };
+        cleared = cleared.empty()
+            ? r
+            : Rect { std::min(cleared.left, r.left), cleared.top, std::max(cleared.right, r.right), y + 1 };
+    }
+    markDirty(cleared);
 }
 
 void RasterSurface::pie(double x, double y, double radius, Colour outline, float start, float end)
@@ -86,14 +196,17 @@ void RasterSurface::segment(double x1, double y1, double x2, double y2, Colour c
     if (box.empty())
         return;
     const std::uint32_t pixel = opaque(colour);
-    for (int py = box.top; py < box.bottom; ++py)
+    Changes changes(buffer.data());
+    for (int py = box.top; py < box.bottom; ++py) {
+        changes.nextRow(buffer.data() + std::size_t(py) * w, py);
         for (int px = box.left; px < box.right; ++px) {
             const Vec p { px + 0.5 - ax, py + 0.5 - ay };
             const double along = p.x * u.x + p.y * u.y, across = cross(u, p);
             if (along > -half && along <= length + half && across > -half && across <= half)
-                buffer[std::size_t(py) * w + px] = pixel;
+                changes.set(px, pixel);
         }
-    markDirty(box);
+    }
+    markDirty(changes.area());
 }
 
 void RasterSurface::text(const TextRect& box, double size, Colour colour, std::string_view utf8)
@@ -116,11 +229,14 @@ void RasterSurface::text(const TextRect& box, double size, Colour colour, std::s
     if (clip.empty())
         return;
     const std::uint32_t pixel = opaque(colour);
-    for (int py = clip.top; py < clip.bottom; ++py)
+    Changes changes(buffer.data());
+    for (int py = clip.top; py < clip.bottom; ++py) {
+        changes.nextRow(buffer.data() + std::size_t(py) * w, py);
         for (int px = clip.left; px < clip.right; ++px)
             if (mask.coverage[std::size_t(py - y0) * std::size_t(mask.width) + std::size_t(px - x0)] >= 128)
-                buffer[std::size_t(py) * w + px] = pixel;
-    markDirty(clip);
+                changes.set(px, pixel);
+    }
+    markDirty(changes.area());
 }
 
 // Every pixel whose centre lies within half a line of the arc or of a drawn radius takes the
@@ -182,32 +298,40 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
     const double outer = (r + half) * (r + half);
     const double inner = r > half ? (r - half) * (r - half) : -1;
     // Each row is first narrowed to the disc and, for a pie of at most half a turn, to the wedge
-    // between its radii widened by a margin, so a thin sector costs its area, not its box.
-    // A radius drawn a hair off its end of the arc (radiusDirection) widens it by as much.
-    const double margin = line + 1.0
-        + (std::fabs(std::remainder(shape.startDirection - from, 2 * std::numbers::pi))
-              + std::fabs(std::remainder(shape.endDirection - to, 2 * std::numbers::pi)))
-            * (r + half);
+    // between its arc's ends and the bands of its radii (which may stand a hair off those ends,
+    // radiusDirection), so a thin sector costs its area, not its box.
+    const std::array<Bound, 2> wedge { Bound(-u0.y, 0, -u0.x),
+        Bound(u1.y, 0, u1.x) }; // cross(u0, v), cross(v, u1) >= 0
+    // onRadius: along in [-half, r], across in (-half, half].
+    const auto band = [&](Vec u) {
+        return std::array<Bound, 4> { Bound(u.x, -half, -u.y), Bound(-u.x, -r, u.y), Bound(-u.y, -half, -u.x),
+            Bound(u.y, -half, u.x) };
+    };
+    const std::array<Bound, 4> band0 = band(radius0), band1 = band(radius1);
+    const auto narrowed = [](const auto& bounds, Span s, double y) {
+        for (const Bound& b : bounds)
+            b.narrow(s, y);
+        return s;
+    };
+    Changes changes(buffer.data());
     for (int py = box.top; py < box.bottom; ++py) {
-        std::uint32_t* row = buffer.data() + std::size_t(py) * w;
+        changes.nextRow(buffer.data() + std::size_t(py) * w, py);
         const double vy = cy - (py + 0.5);
         if (vy * vy > outer)
             continue;
         const double reach = std::sqrt(outer - vy * vy);
         double lo = -reach, hi = reach;
         if (!fullTurn && !wide) {
-            // cross(u0, v) >= -margin and cross(v, u1) >= -margin, solved for v.x.
-            auto bound = [&](double coefficient, double constant) {
-                // coefficient * v.x >= constant
-                if (coefficient > 0)
-                    lo = std::max(lo, constant / coefficient);
-                else if (coefficient < 0)
-                    hi = std::min(hi, constant / coefficient);
-                else if (constant > 0)
-                    hi = lo - 1;
-            };
-            bound(-u0.y, -margin - u0.x * vy);
-            bound(u1.y, u1.x * vy - margin);
+            const Span disc { -reach, reach };
+            Span row = narrowed(wedge, disc, vy);
+            if (shape.startRadius)
+                row = row.hull(narrowed(band0, disc, vy));
+            if (shape.endRadius)
+                row = row.hull(narrowed(band1, disc, vy));
+            if (row.empty())
+                continue;
+            lo = row.lo;
+            hi = row.hi;
         }
         const int first = std::max(box.left, int(std::floor(cx + lo - 0.5)));
         const int last = std::min(box.right, int(std::ceil(cx + hi + 0.5)));
@@ -221,16 +345,18 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
                 || (!fullTurn && shape.startRadius && onRadius(v, radius0, r, half))
                 || (!fullTurn && shape.endRadius && onRadius(v, radius1, r, half));
             if (onOutline)
-                row[px] = outlinePixel;
+                changes.set(px, outlinePixel);
             else if (filled && arcSide && d2 <= r * r)
-                row[px] = fillPixel;
+                changes.set(px, fillPixel);
         }
     }
-    markDirty(box);
+    markDirty(changes.area());
 }
 
 void RasterSurface::markDirty(const Rect& r)
 {
+    if (r.empty())
+        return;
     if (dirty.empty()) {
         dirty = r;
         return;

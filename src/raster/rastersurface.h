@@ -44,7 +44,8 @@ public:
     // The colour of one device pixel.
     Colour pixel(int x, int y) const { return buffer[std::size_t(y) * w + x] & 0xFFFFFF; }
 
-    // The device pixels changed since the last call.
+    // The box of the device pixels whose colour changed since the last call (a pixel set again to
+    // the colour it has is no change).
     Rect takeDirty();
 
 private:

@@ -524,6 +524,52 @@ private slots:
                                              .arg(d.bottom)));
         }
     }
+
+    // A figure, line or text set again where it stands in the same colours changes no pixel, so it
+    // marks nothing for the page to put; in another colour it marks what it covers.
+    void drawingAgainInPlaceMarksNothing()
+    {
+        BlockText setter;
+        RasterSurface r(600, 400, 2.0);
+        r.setTextRenderer(&setter);
+        const std::vector<std::function<void(Colour)>> draws {
+            [&](Colour c) { r.pie(1500, 1500, 900, c, -0.5f, -2.0f); },
+            [&](Colour c) { r.circle(3000, 1500, 300, c); },
+            [&](Colour c) { r.segment(150, 2500, 4000, 2800, c); },
+            [&](Colour c) {
+                r.text({ 3000, 300, 1200, 300 }, 150, c, "半径");
+            },
+        };
+        for (const auto& draw : draws) {
+            r.setFillColour(White);
+            draw(White);
+            const RasterSurface::Rect first = r.takeDirty();
+            QVERIFY(!first.empty());
+            draw(White);
+            QVERIFY(r.takeDirty().empty());
+            r.setFillColour(Black);
+            draw(Black);
+            const RasterSurface::Rect erased = r.takeDirty();
+            QCOMPARE(QList<int>({ erased.left, erased.top, erased.right, erased.bottom }),
+                QList<int>({ first.left, first.top, first.right, first.bottom }));
+        }
+    }
+
+    // A clear leaves every pixel the background's and marks the box round what stood, here a
+    // line along the last column from the third row down: nothing when nothing stood.
+    void clearMarksWhatStood()
+    {
+        RasterSurface r(40, 30, 1.0);
+        r.segment(592.5, 37.5, 592.5, 450, White);
+        QCOMPARE(r.pixel(39, 29), White);
+        r.takeDirty();
+        r.clear();
+        QVERIFY(allBlack(r));
+        const RasterSurface::Rect d = r.takeDirty();
+        QCOMPARE(QList<int>({ d.left, d.top, d.right, d.bottom }), QList<int>({ 39, 2, 40, 30 }));
+        r.clear();
+        QVERIFY(r.takeDirty().empty());
+    }
 };
 
 SANSU_TEST(RasterSurfaceTest)

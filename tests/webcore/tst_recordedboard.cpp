@@ -1,8 +1,16 @@
 #include "recordedboard.h"
 
+#include "animation/moves.h"
+#include "figure/figuresettings.h"
+#include "recordingsurface.h"
 #include "testregistry.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,7 +40,47 @@ public:
     }
 };
 
+// Makes the same call on a surface as was made on the recording.
+void replay(const RecordingSurface::Call& c, Surface& surface)
+{
+    using Kind = RecordingSurface::Kind;
+    switch (c.kind) {
+    case Kind::FillStyle:
+        return surface.setFillStyle(c.style);
+    case Kind::FillColour:
+        return surface.setFillColour(c.fill);
+    case Kind::Pie:
+        return surface.pie(c.x, c.y, c.radius, c.outline, c.start, c.end);
+    case Kind::Circle:
+        return surface.circle(c.x, c.y, c.radius, c.outline);
+    case Kind::Segment:
+        return surface.segment(c.x, c.y, c.x2, c.y2, c.outline);
+    case Kind::Text:
+        return surface.text(c.box, c.size, c.outline, c.text);
+    case Kind::Clear:
+        return surface.clear();
+    }
+}
+
+using Drawing = std::function<void(Surface&)>;
+
+Drawing move(bool normal, int sectors, int delay)
+{
+    return [=](Surface& surface) {
+        FigureSettings s;
+        s.assignStartValues();
+        s.setSectorCount(std::int16_t(sectors));
+        s.DelayCount = std::int16_t(delay);
+        struct : Pacer {
+            void pause(int) override { }
+        } none;
+        (normal ? RunNormalMove : RunSimpleMove)(s, surface, none);
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Drawing)
 
 // The page's board: every call kept with the moment it is due, rasterised only up to where the
 // page has come, and drawn again whole at another size.
@@ -161,8 +209,9 @@ private slots:
         QCOMPARE(board.raster().pixel(10, 10), yellow);
     }
 
-    // The page puts again only the tiles a figure touched: 256 device pixels a side, the last
-    // column and row cut at the buffer's edge; every tile after a resize and after a clear.
+    // The page puts again only the tiles whose pixels changed: 256 device pixels a side, the last
+    // column and row cut at the buffer's edge; every tile after a resize, and after a clear those
+    // round what stood on the board.
     void changedTiles()
     {
         using Rect = RasterSurface::Rect;
@@ -191,7 +240,71 @@ private slots:
                 { 0, 0, 256, 256 }, { 256, 0, 512, 256 }, { 0, 256, 256, 300 }, { 256, 256, 512, 300 } }));
         board.clear();
         board.showUpTo(4);
-        QCOMPARE(tiles(board.takeChangedTiles()), all);
+        QCOMPARE(tiles(board.takeChangedTiles()),
+            (QList<QList<int>> {
+                { 0, 0, 256, 256 }, { 256, 0, 512, 256 }, { 0, 256, 256, 300 }, { 256, 256, 512, 300 } }));
+        board.clear();
+        board.showUpTo(1);
+        QCOMPARE(tiles(board.takeChangedTiles()), QList<QList<int>>());
+    }
+
+    // A figure that a later one of the same showing draws over whole is not drawn, since the
+    // raster only sets pixels; every showing still ends with the pixels that drawing each call in
+    // turn gives.
+    void showingEndsAsEveryCallDrawnInTurn_data()
+    {
+        QTest::addColumn<Drawing>("drawing");
+        QTest::addColumn<std::size_t>("perShowing");
+        QTest::addColumn<double>("ratio");
+        const auto pies = [](std::vector<std::pair<FillStyle, Colour>> each) -> Drawing {
+            return [=](Surface& surface) {
+                for (const auto& [style, outline] : each) {
+                    surface.setFillStyle(style);
+                    surface.setFillColour(yellow);
+                    surface.pie(300, 300, 240, outline, -0.5f, -2.0f);
+                }
+                surface.circle(300, 300, 120, green);
+            };
+        };
+        const std::size_t all = 1'000'000;
+        QTest::newRow("normal move, 250 sectors, 16 calls at a time") << move(true, 250, 0) << std::size_t(16) << 1.5;
+        QTest::newRow("normal move, 250 sectors, all at once") << move(true, 250, 0) << all << 1.0;
+        QTest::newRow("normal move, 3 sectors, 5 calls at a time") << move(true, 3, 0) << std::size_t(5) << 2.0;
+        QTest::newRow("simple move, 37 sectors, 16 calls at a time") << move(false, 37, 0) << std::size_t(16) << 1.0;
+        QTest::newRow("simple move, 250 sectors, all at once") << move(false, 250, 0) << all << 2.25;
+        // The same pie: filled, then hollow (the fill stays), or hollow, then filled.
+        QTest::newRow("filled, then hollow")
+            << pies({ { FillStyle::Solid, White }, { FillStyle::Transparent, green } }) << all << 1.0;
+        QTest::newRow("hollow, then filled")
+            << pies({ { FillStyle::Transparent, White }, { FillStyle::Solid, green } }) << all << 1.0;
+        QTest::newRow("filled, hollow, filled")
+            << pies({ { FillStyle::Solid, White }, { FillStyle::Transparent, green }, { FillStyle::Solid, Black } })
+            << all << 1.0;
+    }
+
+    void showingEndsAsEveryCallDrawnInTurn()
+    {
+        QFETCH(Drawing, drawing);
+        QFETCH(std::size_t, perShowing);
+        QFETCH(double, ratio);
+        RecordingSurface recording;
+        drawing(recording);
+        RecordedBoard board;
+        const int w = int(700 * ratio), h = int(340 * ratio);
+        board.resize(w, h, ratio);
+        RasterSurface reference(w, h, ratio);
+        for (const auto& c : recording.calls)
+            replay(c, board);
+        QCOMPARE(board.figureCount(), recording.calls.size());
+        const auto bytes = std::size_t(w) * std::size_t(h) * 4;
+        for (std::size_t from = 0; from < recording.calls.size(); from += perShowing) {
+            const std::size_t to = std::min(recording.calls.size(), from + perShowing);
+            for (std::size_t i = from; i < to; ++i)
+                replay(recording.calls[i], reference);
+            board.showUpTo(to);
+            if (!std::equal(reference.pixels(), reference.pixels() + bytes, board.raster().pixels()))
+                QFAIL(qPrintable(QStringLiteral("the board differs after call %1").arg(to)));
+        }
     }
 
     // A clear that comes while calls are still to be shown keeps them, and the clock runs on.

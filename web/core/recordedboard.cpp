@@ -1,6 +1,7 @@
 #include "recordedboard.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 RecordedBoard::RecordedBoard()
     : pixels(std::make_unique<RasterSurface>(1, 1, 1.0))
@@ -129,11 +130,43 @@ std::vector<RasterSurface::Rect> RecordedBoard::takeChangedTiles()
     return tiles;
 }
 
+// The raster only sets pixels, never reads them, so a figure whose every pixel a later one of the
+// same showing sets again cannot be seen once the showing is done: the same pie or circle drawn
+// again, filled or neither filled, and anything before a clear. A move draws each sector, erases
+// it with the same figure in black and draws the circle's last sector again at every step, so at
+// its fastest most of its figures need no drawing; what the page puts afterwards is the same.
 void RecordedBoard::showUpTo(std::size_t end)
 {
     end = std::min(end, calls.size());
+    if (shown >= end)
+        return;
+    const std::size_t first = shown;
+    std::vector<bool> filled(end - first), hidden(end - first);
+    for (std::size_t i = first, s = std::size_t(pixels->fillStyle()); i < end; ++i) {
+        if (calls[i].kind == Call::FillStyle)
+            s = calls[i].colour;
+        filled[i - first] = FillStyle(s) == FillStyle::Solid;
+    }
+    // Each shape drawn later in this showing, and whether one of those was filled.
+    std::unordered_map<Shape, bool, ShapeHash> later;
+    bool cleared = false;
+    for (std::size_t i = end; i-- > first;) {
+        const Call& c = calls[i];
+        const bool figure = c.kind == Call::Pie || c.kind == Call::Circle;
+        if (c.kind == Call::Clear || c.kind == Call::Segment || c.kind == Call::Text || figure)
+            hidden[i - first] = cleared;
+        cleared = cleared || c.kind == Call::Clear;
+        if (!figure || cleared)
+            continue;
+        const auto [at, fresh] = later.try_emplace({ c.kind, c.x, c.y, c.radius, c.start, c.end }, filled[i - first]);
+        if (!fresh) {
+            hidden[i - first] = at->second || !filled[i - first];
+            at->second = at->second || filled[i - first];
+        }
+    }
     for (; shown < end; ++shown)
-        draw(calls[shown]);
+        if (!hidden[shown - first])
+            draw(calls[shown]);
 }
 
 std::size_t RecordedBoard::firstDueAfter(double elapsed) const

@@ -5,6 +5,7 @@
 #include "raster/rastersurface.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@
 // with the moment it is due (in pause units since the last clear, 1 unit = 1 µs), and rasterised
 // only when the page asks, so a move can run to its end at once and be shown afterwards pause by
 // pause. The calls since the last clear are kept, so the board can be drawn again at another size
-// or device pixel ratio. The page shows the buffer as tiles and puts again only the tiles a figure
-// touched, so a frame costs what changed rather than the whole board.
+// or device pixel ratio. The page shows the buffer as tiles and puts again only the tiles whose
+// pixels changed, so a frame costs what changed rather than the whole board.
 class RecordedBoard : public Surface {
 public:
     // A tile's side in device pixels (the last column and row are cut at the buffer's edge).
@@ -50,7 +51,7 @@ public:
     std::size_t shownCount() const { return shown; }
     std::int64_t duration() const { return clock.now; }
     RasterSurface& raster() { return *pixels; }
-    // The tiles changed since the last call (all of them after a resize), row by row.
+    // The tiles whose pixels changed since the last call (all of them after a resize), row by row.
     std::vector<RasterSurface::Rect> takeChangedTiles();
 
 private:
@@ -64,6 +65,21 @@ private:
         Colour colour = 0; // outline, or the fill colour / style set
         Kind kind = Pie;
         std::int64_t due = 0;
+    };
+    // A pie's or circle's geometry: two with the same one set the same pixels.
+    struct Shape {
+        Call::Kind kind;
+        double x, y, radius, start, end;
+        bool operator==(const Shape&) const = default;
+    };
+    struct ShapeHash {
+        std::size_t operator()(const Shape& s) const
+        {
+            std::size_t h = s.kind;
+            for (const double v : { s.x, s.y, s.radius, s.start, s.end })
+                h = h * 1000003u ^ std::hash<double> {}(v + 0.0); // -0 as 0, as == has it
+            return h;
+        }
     };
     struct Clock : Pacer {
         void pause(int units) override { now += units; }

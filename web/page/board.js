@@ -1,6 +1,6 @@
 // @ts-check
 // The board: the module's pixel buffer shown as tiles, each a canvas of its own put again only when
-// a figure touched it (a canvas costs Chromium a copy of all its pixels at every frame it changes,
+// a figure changed its pixels (a canvas costs Chromium a copy of all its pixels at every frame it changes,
 // and a 2D canvas at every frame anything on the page does), or a small board as one canvas; as many
 // pixels as the board has device pixels up to the largest buffer a school machine's browser holds;
 // described in the module's words (announced as they change); writing on it with the pointer; a
