@@ -10,7 +10,8 @@
 // - the paced N = 250 normal move at the default speed: the CPU over 10 s of it.
 // The CPU is that of every Chromium process, from /proc, as a share of one core, each beside a floor
 // run in the same run: a bare page of the same viewport whose requestAnimationFrame loop does
-// nothing, for as long. Also: the file's size, the load until the first divided circle is painted
+// nothing, for as long; beside the paced move also the same page changing one div's colour at every
+// frame, the least any page that changes at every frame costs. Also: the file's size, the load until the first divided circle is painted
 // beside a blank page's, and the module's memory after the fastest move.
 import {mkdtempSync, statSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -30,6 +31,21 @@ writeFileSync(floorFile, `<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><
 globalThis.runFloor = (ms) => new Promise((done) => {
     const end = performance.now() + ms;
     const frame = () => (performance.now() < end ? requestAnimationFrame(frame) : done());
+    requestAnimationFrame(frame);
+});
+</script></body></html>`);
+// The least a page that changes anything at every frame costs here: the floor's page with one
+// 4 × 4 div whose colour changes at every frame.
+const changingFile = join(folder, 'changing.html');
+writeFileSync(changingFile, `<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>changing</title>
+<body style="margin:0;background:#000"><div id="d" style="width:4px;height:4px"></div><script>
+globalThis.runFloor = (ms) => new Promise((done) => {
+    const end = performance.now() + ms, d = document.getElementById('d');
+    let odd = false;
+    const frame = () => {
+        d.style.background = (odd = !odd) ? '#fff' : '#000';
+        return performance.now() < end ? requestAnimationFrame(frame) : done();
+    };
     requestAnimationFrame(frame);
 });
 </script></body></html>`);
@@ -153,9 +169,9 @@ async function paced(ratio, throttle)
     return share;
 }
 
-async function floor(ratio, throttle, ms)
+async function floor(ratio, throttle, ms, file = floorFile)
 {
-    const { context, page } = await fresh(ratio, throttle, pathToFileURL(floorFile).href);
+    const { context, page } = await fresh(ratio, throttle, pathToFileURL(file).href);
     const { share } = await cpuShare(() => page.evaluate((ms) => globalThis.runFloor(ms), ms));
     await context.close();
     return share;
@@ -172,7 +188,8 @@ const chosen = process.env.CASES ? new Set(process.env.CASES.split(',')) : null;
 const wanted = (kind, ratio, throttle) => !chosen || chosen.has(caseName(kind, ratio, throttle));
 const cases = [[1, 1], [2, 1], [1, 4], [2, 4]].filter(
     ([ratio, throttle]) => wanted('fast', ratio, throttle) || wanted('paced', ratio, throttle));
-const figures = new Map(cases.map((c) => [c.join(), { fast: [], fastFloor: [], paced: [], pacedFloor: [] }]));
+const figures
+    = new Map(cases.map((c) => [c.join(), { fast: [], fastFloor: [], paced: [], pacedFloor: [], pacedChanging: [] }]));
 for (let i = 0; i < runs; ++i) {
     for (const [ratio, throttle] of cases) {
         const f = figures.get([ratio, throttle].join());
@@ -184,6 +201,7 @@ for (let i = 0; i < runs; ++i) {
         if (wanted('paced', ratio, throttle)) {
             f.paced.push(await paced(ratio, throttle));
             f.pacedFloor.push(await floor(ratio, throttle, pacedWindow));
+            f.pacedChanging.push(await floor(ratio, throttle, pacedWindow, changingFile));
         }
     }
 }
@@ -217,6 +235,9 @@ for (const [ratio, throttle] of cases) {
             'paced N=250: over the floor': round(median(f.paced.map((cpu, i) => cpu / f.pacedFloor[i])), 2),
             'paced N=250: over the floor, worst run':
                 round(Math.max(...f.paced.map((cpu, i) => cpu / f.pacedFloor[i])), 2),
+            'a div changed at every frame (%)': percent(median(f.pacedChanging)),
+            'a div changed at every frame, over the floor':
+                round(median(f.pacedChanging.map((cpu, i) => cpu / f.pacedFloor[i])), 2),
         }),
     };
 }
