@@ -81,10 +81,6 @@ private:
 // a figure drawn again where it stands marks nothing for the page to put.
 class Changes {
 public:
-    explicit Changes(std::uint32_t* row)
-        : row(row)
-    {
-    }
     void nextRow(std::uint32_t* next, int y)
     {
         endRow();
@@ -96,8 +92,13 @@ public:
         if (row[x] == pixel)
             return;
         row[x] = pixel;
-        first = std::min(first, x);
-        last = std::max(last, x);
+        changedRun(x, x);
+    }
+    // The pixels first to last of the row changed.
+    void changedRun(int from, int to)
+    {
+        first = std::min(first, from);
+        last = std::max(last, to);
     }
     RasterSurface::Rect area()
     {
@@ -118,7 +119,7 @@ private:
         last = std::numeric_limits<int>::min();
     }
 
-    std::uint32_t* row;
+    std::uint32_t* row = nullptr;
     int y = 0;
     int first = std::numeric_limits<int>::max();
     int last = std::numeric_limits<int>::min();
@@ -152,22 +153,20 @@ void RasterSurface::setFillColour(Colour c)
 void RasterSurface::clear()
 {
     const std::uint32_t blank = opaque(background);
-    Rect cleared;
+    const auto other = [blank](std::uint32_t pixel) { return pixel != blank; };
+    Changes changes;
     for (int y = 0; y < h; ++y) {
         std::uint32_t* const row = buffer.data() + std::size_t(y) * w;
-        const auto other = [blank](std::uint32_t pixel) { return pixel != blank; };
+        changes.nextRow(row, y);
         std::uint32_t* const first = std::find_if(row, row + w, other);
         if (first == row + w)
             continue;
-        std::uint32_t* const last
+        std::uint32_t* const end
             = std::find_if(std::reverse_iterator(row + w), std::reverse_iterator(first), other).base();
-        std::fill(first, last, blank);
-        const Rect r { int(first - row), y, int(last - row), y + 1 };
-        cleared = cleared.empty()
-            ? r
-            : Rect { std::min(cleared.left, r.left), cleared.top, std::max(cleared.right, r.right), y + 1 };
+        std::fill(first, end, blank);
+        changes.changedRun(int(first - row), int(end - row) - 1);
     }
-    markDirty(cleared);
+    markDirty(changes.area());
 }
 
 void RasterSurface::pie(double x, double y, double radius, Colour outline, float start, float end)
@@ -196,7 +195,7 @@ void RasterSurface::segment(double x1, double y1, double x2, double y2, Colour c
     if (box.empty())
         return;
     const std::uint32_t pixel = opaque(colour);
-    Changes changes(buffer.data());
+    Changes changes;
     for (int py = box.top; py < box.bottom; ++py) {
         changes.nextRow(buffer.data() + std::size_t(py) * w, py);
         for (int px = box.left; px < box.right; ++px) {
@@ -229,7 +228,7 @@ void RasterSurface::text(const TextRect& box, double size, Colour colour, std::s
     if (clip.empty())
         return;
     const std::uint32_t pixel = opaque(colour);
-    Changes changes(buffer.data());
+    Changes changes;
     for (int py = clip.top; py < clip.bottom; ++py) {
         changes.nextRow(buffer.data() + std::size_t(py) * w, py);
         for (int px = clip.left; px < clip.right; ++px)
@@ -300,8 +299,8 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
     // Each row is first narrowed to the disc and, for a pie of at most half a turn, to the wedge
     // between its arc's ends and the bands of its radii (which may stand a hair off those ends,
     // radiusDirection), so a thin sector costs its area, not its box.
-    const std::array<Bound, 2> wedge { Bound(-u0.y, 0, -u0.x),
-        Bound(u1.y, 0, u1.x) }; // cross(u0, v), cross(v, u1) >= 0
+    // inArc: cross(u0, v) >= 0 and cross(v, u1) >= 0.
+    const std::array<Bound, 2> wedge { Bound(-u0.y, 0, -u0.x), Bound(u1.y, 0, u1.x) };
     // onRadius: along in [-half, r], across in (-half, half].
     const auto band = [&](Vec u) {
         return std::array<Bound, 4> { Bound(u.x, -half, -u.y), Bound(-u.x, -r, u.y), Bound(-u.y, -half, -u.x),
@@ -313,7 +312,7 @@ void RasterSurface::drawFigure(double x, double y, double radius, Colour outline
             b.narrow(s, y);
         return s;
     };
-    Changes changes(buffer.data());
+    Changes changes;
     for (int py = box.top; py < box.bottom; ++py) {
         changes.nextRow(buffer.data() + std::size_t(py) * w, py);
         const double vy = cy - (py + 0.5);

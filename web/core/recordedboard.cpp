@@ -153,7 +153,8 @@ void RecordedBoard::showUpTo(std::size_t end)
     for (std::size_t i = end; i-- > first;) {
         const Call& c = calls[i];
         const bool figure = c.kind == Call::Pie || c.kind == Call::Circle;
-        if (c.kind == Call::Clear || c.kind == Call::Segment || c.kind == Call::Text || figure)
+        // A fill style or colour is never left out: what follows it is drawn with it.
+        if (c.kind != Call::FillStyle && c.kind != Call::FillColour)
             hidden[i - first] = cleared;
         cleared = cleared || c.kind == Call::Clear;
         if (!figure || cleared)
